@@ -11,7 +11,7 @@ def bark(pitch, seconds=0.19):
 
 
 def whine(seconds, pitch):
-    return voice(seconds, pitch, "n ee oo", size=0.6, breath=0.12, quaver=(9, 0.015))
+    return voice(seconds, pitch, "m n n m", size=0.6, breath=0.05, quaver=(9, 0.015))
 
 
 def pant():

@@ -161,7 +161,7 @@ def leaves_fall():
     return mix(rustle(2.1, 4000, (0.3, 1, 0.5, 0.9, 0.5, 0)), 0.6 * whoosh(2.1, [500, 950, 600, 800]))
 
 
-@sound("LCV_Tree_Falling_SFX.mp3", level=1)
+@sound("LCV_Tree_Falling_SFX.mp3")
 def tree_falls():
     """The trunk groans, goes over at 0.7 s and lands at 1.2 s; then the stones tumble."""
     rumble = swell(pulsing(hiss(2.1, 170, 1.5), 10, 0.5), (0.5, 0.8, 1, 0.8, 0))

@@ -37,7 +37,7 @@ def flowing(signal):
 
 @sound("PCV_Shower_SFX.mp3", loop=3.0, level=-4)
 def shower():
-    return mix(water(3.0, 2100, spray=1.1), 0.25 * hiss(3.0, 800, 2))
+    return mix(water(3.0, 2100, spray=0.8), 0.25 * hiss(3.0, 800, 2))
 
 
 @sound("HNYB_Shower.mp3", loop=2.5, level=-4)
@@ -47,7 +47,7 @@ def watering_can():
 
 @sound("ZCCV1_Tap_Water_SFX.mp3", level=-3)
 def running_tap():
-    stream = mix(water(6.0, 1100, spray=0.45), 0.3 * hiss(6.0, 420), 0.4 * bubbles(6.0, 50, 280, 600))
+    stream = mix(water(6.5, 1100, spray=0.45), 0.3 * hiss(6.5, 420), 0.4 * bubbles(6.5, 50, 280, 600))
     return mix(0.5 * squeak(1300), at(0.06, flowing(stream)))
 
 
@@ -168,17 +168,17 @@ def cobweb_tears():
 
 @sound("PCV_Vaccum_SFX.mp3", loop=2.0, level=-4)
 def vacuum():
-    return mix(0.5 * motor(2.0, 145, 0.8), 0.1 * pulsing(tone(2.0, 1160, (1, 0.3)), 3, 0.4),
+    return mix(0.75 * motor(2.0, 145, 0.85), 0.2 * pulsing(tone(2.0, 1160, (1, 0.3)), 3, 0.4),
                hiss(2.0, 1100, 2.6), 0.25 * crackle(2.0, 14, 2500))
 
 
 @sound("ZCCV1_Drayer_SFX.mp3", loop=2.0, level=-4)
 def dryer():
-    return mix(0.22 * motor(2.0, 310, 0.55), pulsing(hiss(2.0, 2300, 2.2), 2, 0.12),
+    return mix(0.35 * motor(2.0, 310, 0.7), pulsing(hiss(2.0, 2300, 2.2), 2, 0.12),
                0.4 * hiss(2.0, 600, 0.8))
 
 
 @sound("COCOD_Vaccume_Sfx.mp3", level=-3)
 def leaf_blower():
     engine = motor(2.0, {0: 80, 0.15: 190, 0.85: 200, 1: 150}, 0.78)
-    return flowing(mix(0.45 * engine, hiss(2.0, [600, 1500, 1700, 1600, 1100], 2), 0.4 * rustle(1.9)))
+    return flowing(mix(0.8 * engine, hiss(2.0, [600, 1500, 1700, 1600, 1100], 2), 0.4 * rustle(1.9)))

@@ -11,7 +11,8 @@ from job import SourceError, run
 
 from .core import RATE, unit
 
-SOUND_FONT = os.environ.get("PLIMBURY_SOUND_FONT", "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
+DEBIAN_FONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
+SOUND_FONT = os.environ.get("PLIMBURY_SOUND_FONT", DEBIAN_FONT)
 SETTINGS = [
     "synth.dynamic-sample-loading=1",  # unpacking every instrument takes far longer than playing
     "synth.chorus.active=0",

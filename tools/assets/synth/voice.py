@@ -37,13 +37,14 @@ def voice(seconds: float, pitch, mouth: str, loudness=(0, 1, 1, 0.8, 0), *, size
     pitch = along(pitch, count) * (1 + drift + quaver[1] * np.sin(phase(quaver[0], count)))
     turn = phase(pitch, count)
     larynx = pulses(pitch) * (1 + 0.7 * rough * np.sin(turn / 2))
-    air = noise(count) * along(breath, count) * (1 - 0.5 * np.cos(turn))
+    air = colour(noise(count), lambda hz: hz / (hz + 900))
+    air *= 1.6 * along(breath, count) * (1 - 0.5 * np.cos(turn))
     flutter = np.cos(phase(growl[0], count) + 0.8 * rough * wander(count, 25))
     source = (larynx + air) * (1 - growl[1] * (0.5 - 0.5 * flutter))
     tracks = np.array([MOUTHS[shape] for shape in mouth.split()]).T / size
     *formants, muffle = (along(list(track), sweep_frames(count))[:, None] for track in tracks)
-    throat = 1 / (1 + 1j * SWEEP_HZ / 250) / (1 + 1j * SWEEP_HZ / muffle) ** 2
-    for centre in *formants, 3500 / size, 4500 / size, 5500 / size:
+    throat = (1 + 1j * SWEEP_HZ / 1500) / (1 + 1j * SWEEP_HZ / 350) / (1 + 1j * SWEEP_HZ / muffle) ** 2
+    for centre in *formants, 3500 / size, 4500 / size, 5500 / size, 6500 / size:
         throat *= resonance(SWEEP_HZ, centre, 70 + 0.07 * centre + 0.15 * pitch.mean())
     return unit(swell(sweep(source, throat), loudness))
 
