@@ -86,7 +86,8 @@ void showIconAd(float x, float y, float width, float height)
 {
     const Vec2 stretch{Game.Device_SIZE.x / Design_Size.x, Game.Device_SIZE.y / Design_Size.y};
     const Rect box = Rect::around(Vec2{x, Design_Size.y - y} * stretch, Size{width, height} * stretch);
-    Ad_Bridge.Tell("showIconAd", {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width), static_cast<int>(box.height)});
+    Ad_Bridge.Tell("showIconAd", {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                                  static_cast<int>(box.height)});
 }
 
 void hideIconAd()

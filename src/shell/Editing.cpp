@@ -27,10 +27,12 @@ Editing::Editing(const View_Setup& setup) : Setup(setup), Tool_Index(setup.Tool_
 void Editing::Add_Bar_And_Tool(Vec2 toolAnchor, float barRotation)
 {
     const Vec2 parked = Vec2{Game.Max_Gap_WIDTH + 1093, 297} + Bar_Slide;
-    Progress_Back = addSprite("LD_Progressbar_Back.png", {.at = parked, .scale = Item_Scale, .rotation = barRotation, .hidden = true});
+    Progress_Back = addSprite("LD_Progressbar_Back.png",
+                              {.at = parked, .scale = Item_Scale, .rotation = barRotation, .hidden = true});
     Progress_Back->setName("CLOSE");
     const Vec2 upwards = barRotation == 0 ? Vec2{0, 1} : Vec2{1, 0};
-    Progress_Fill = Progress_Back->add<ProgressBar>({.at = Progress_Back->middle()}, "LD_Progressbar_Fill.png", Vec2{1, 0}, upwards);
+    Progress_Fill = Progress_Back->add<ProgressBar>({.at = Progress_Back->middle()}, "LD_Progressbar_Fill.png",
+                                                    Vec2{1, 0}, upwards);
 
     Tool_Sprite = addSprite({}, {.scale = Item_Scale, .z = 2, .anchor = toolAnchor});
     Tool_Sprite->setName("Tool_Sprite");

@@ -86,10 +86,10 @@ ParticleSystem* Particle_Use(Node* parent, const std::string& file, float delay,
     ParticleSystem* system = Add_Emitter(parent, file, {.at = position, .z = z});
     system->setGrouped(true);
     system->run(after(delay, call([system, sound] {
-        system->restart();
-        if (sound != Particle_Sound::Silent)
-            audio::play(sound == Particle_Sound::Cheer ? "cheer sound.ogg" : "tool_particle.mp3");
-    })));
+                          system->restart();
+                          if (sound != Particle_Sound::Silent)
+                              audio::play(sound == Particle_Sound::Cheer ? "cheer sound.ogg" : "tool_particle.mp3");
+                      })));
     return system;
 }
 
@@ -134,7 +134,8 @@ void Rotation_of_Sprite(Node* node, float delay, unsigned count)
 void FadeRound_Transition(Node* node, float seconds)
 {
     createSprite(node, "Transition_Fill.png", Screen_Centre, 3, 3, 5000)->run(after(0.2f, removeSelf()));
-    createSprite(node, "Transition_Round.png", Screen_Centre, 1, 1, 5000)->run(sequence(scaleTo(seconds, 10), removeSelf()));
+    createSprite(node, "Transition_Round.png", Screen_Centre, 1, 1, 5000)
+        ->run(sequence(scaleTo(seconds, 10), removeSelf()));
 }
 
 Action Pulse(float secondsEach, Scale first, Scale second)

@@ -59,15 +59,15 @@ void Setting_Panel::Close_Exit_Popup()
 
     Exit_Board->run(backIn(scaleTo(0.5f, 0)));
     Exit_Dim->run(sequence(fadeTo(0.2f, 0), delay(0.3f), call([this] {
-        for (const Suggestion_Thumb& suggestion : Exit_Thumbs)
-            suggestion.Thumb->setScale(0);
-        Suggest_Count = 0;
-        Generate_Random_View_Method();
-        BridgeClass::Hide_Box_Ad();
-        schedule(&Setting_Panel::Show_BannerAd_Dely, 1);
-        BridgeClass::Hide_Box_Ad();
-        Game.PopupOpen = false;
-    })));
+                               for (const Suggestion_Thumb& suggestion : Exit_Thumbs)
+                                   suggestion.Thumb->setScale(0);
+                               Suggest_Count = 0;
+                               Generate_Random_View_Method();
+                               BridgeClass::Hide_Box_Ad();
+                               schedule(&Setting_Panel::Show_BannerAd_Dely, 1);
+                               BridgeClass::Hide_Box_Ad();
+                               Game.PopupOpen = false;
+                           })));
 }
 
 // A level can end behind the popup.

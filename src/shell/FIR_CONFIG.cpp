@@ -40,7 +40,8 @@ std::vector<std::string> Split(const std::string& text)
 bool Has_Duplicate(const std::vector<std::string>& tokens)
 {
     const std::set<std::string> different(tokens.begin(), tokens.end());
-    return different.size() < tokens.size() || std::any_of(tokens.begin(), tokens.end() - 1, std::mem_fn(&std::string::empty));
+    return different.size() < tokens.size() ||
+           std::any_of(tokens.begin(), tokens.end() - 1, std::mem_fn(&std::string::empty));
 }
 
 // Whether the first tokens name each level once, however the numbers are spelled.

@@ -7,13 +7,19 @@
 namespace plimbury {
 
 // The slots that are hidden on a clean animal.
-inline constexpr std::string_view Cow_Dirt[] = {"Back_Left_Dirt", "Face_Dirt", "Body_Dirt", "Front_Left_Dirt", "Front_Right_Dirt"};
+inline constexpr std::string_view Cow_Dirt[] = {"Back_Left_Dirt", "Face_Dirt", "Body_Dirt", "Front_Left_Dirt",
+                                                "Front_Right_Dirt"};
 inline constexpr std::string_view Pig_Dirt[] = {"Body_Dirt", "Face_Dirt", "L_Hand_Dirt", "R_Leg_Dirt"};
-inline constexpr std::string_view Dog_Dirt[] = {"Body_Dirt", "Face_Dirt", "L_Hand_Dirt", "L_Leg_Dirt", "R_Leg_Dirt", "Tail_Dirt"};
-inline constexpr std::string_view Sheep_Dirt[] = {"Body_Dirt", "Face_Dirt", "L_Hand_Dirt", "L_Ear_Dirt", "R_Ear_Dirt", "R_Hand_Dirt", "R_Leg_Dirt"};
+inline constexpr std::string_view Dog_Dirt[] = {"Body_Dirt",  "Face_Dirt",  "L_Hand_Dirt",
+                                                "L_Leg_Dirt", "R_Leg_Dirt", "Tail_Dirt"};
+inline constexpr std::string_view Sheep_Dirt[] = {"Body_Dirt",  "Face_Dirt",   "L_Hand_Dirt", "L_Ear_Dirt",
+                                                  "R_Ear_Dirt", "R_Hand_Dirt", "R_Leg_Dirt"};
 inline constexpr std::string_view Lion_Dirt[] = {"Body_Dirt", "Face_Dirt", "L_Leg_Dirt", "R_Leg_Dirt", "R_Hand_Dirt"};
-inline constexpr std::string_view Crocodile_Dirt[] = {"Body_Dirt", "Face_Dirt", "L_Hand_Dirt", "L_Leg_Dirt", "R_Hand_Dirt", "R_Leg-Dirt"};
-inline constexpr std::string_view Crocodile_Litter[] = {"L_Hand_Stick", "L_Leg_Leaf", "L_Leg_Stick", "R_Hand_Leaf", "R_Hand_Stick", "R_Leg_Stick", "Body_Leaf_1", "Body_Leaf_2", "Body_Stick", "Head_Leaf", "Head_Stick", "L_Hand_Leaf"};
+inline constexpr std::string_view Crocodile_Dirt[] = {"Body_Dirt",  "Face_Dirt",   "L_Hand_Dirt",
+                                                      "L_Leg_Dirt", "R_Hand_Dirt", "R_Leg-Dirt"};
+inline constexpr std::string_view Crocodile_Litter[] = {"L_Hand_Stick", "L_Leg_Leaf",  "L_Leg_Stick", "R_Hand_Leaf",
+                                                        "R_Hand_Stick", "R_Leg_Stick", "Body_Leaf_1", "Body_Leaf_2",
+                                                        "Body_Stick",   "Head_Leaf",   "Head_Stick",  "L_Hand_Leaf"};
 
 // An animal that loops a clip.
 Skeleton* Add_Animal(Node* parent, const std::string& name, const std::string& clip, const Placement& placement);

@@ -94,7 +94,8 @@ void Hand_Indication::TapEffect(Vec2 position, float wait, float scale, unsigned
 void Hand_Indication::Blink(Vec2 position, float rotation, float wait, float scale, unsigned count)
 {
     Pose_Hand(rotation, scale);
-    Hand_Sprite->run(after(wait, place(position), repeat(count, sequence(fadeTo(0.5f, 255), fadeTo(0.5f, 0))), Leave()));
+    Hand_Sprite->run(
+        after(wait, place(position), repeat(count, sequence(fadeTo(0.5f, 255), fadeTo(0.5f, 0))), Leave()));
 }
 
 void Hand_Indication::Round1Indi1(Vec2 position, float wait, float scale, unsigned count)

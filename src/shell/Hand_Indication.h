@@ -10,7 +10,8 @@ public:
     Hand_Indication();
 
     // Drag from here to there.
-    void OneWayMove(Vec2 from, Vec2 to, float rotation = 180, float wait = 0, float scale = 0.5f, unsigned count = endless);
+    void OneWayMove(Vec2 from, Vec2 to, float rotation = 180, float wait = 0, float scale = 0.5f,
+                    unsigned count = endless);
     // Rub back and forth.
     void TowWayMove(Vec2 a, Vec2 b, float rotation = 180, float wait = 0, float scale = 0.5f, unsigned count = endless);
     // Follow a path.

@@ -84,10 +84,12 @@ LevelScreen::LevelScreen()
     Level_Scroll->scrollTo(1, 0);
     Level_Scroll->setEnabled(false);
     Level_Thumb_Create();
-    Select_Particle = Add_Emitter(&Level_Scroll->content(), "Level_Click.plist", {.at = Far_Away, .scale = 1 / Item_Scale, .z = 3});
+    Select_Particle =
+        Add_Emitter(&Level_Scroll->content(), "Level_Click.plist", {.at = Far_Away, .scale = 1 / Item_Scale, .z = 3});
 
     auto* menu = add<Menu>({.at = {64 - Game.Max_Gap_WIDTH, 592 + Game.Max_Gap_HEIGHT}, .z = 1});
-    menu->add<MenuItem>({.scale = {-Item_Scale, Item_Scale}}, "BT_Back_Button.png", std::bind_front(&LevelScreen::Back_Button_Click, this));
+    menu->add<MenuItem>({.scale = {-Item_Scale, Item_Scale}}, "BT_Back_Button.png",
+                        std::bind_front(&LevelScreen::Back_Button_Click, this));
     Door_Left = addSprite("LD_Door_Open1.png", {.at = {-432, 320}, .z = 1, .hidden = true});
     Door_Right = addSprite("LD_Door_Open2.png", {.at = {1568, 320}, .z = 1, .hidden = true});
 
@@ -101,8 +103,9 @@ void LevelScreen::Level_Thumb_Create()
     Select_Aura = strip.addSprite("LS_Aura.png", {.at = Screen_Centre, .scale = Item_Scale, .hidden = true});
 
     for (int level = 1; level <= Total_Level; ++level) {
-        auto* thumb = strip.add<Button>({.at = Thumb_Slot(level), .scale = Item_Scale, .z = 1, .hidden = true},
-                                        Numbered("LS_Thumb_", level), std::bind_front(&LevelScreen::Level_Thumb_Click, this));
+        auto* thumb =
+            strip.add<Button>({.at = Thumb_Slot(level), .scale = Item_Scale, .z = 1, .hidden = true},
+                              Numbered("LS_Thumb_", level), std::bind_front(&LevelScreen::Level_Thumb_Click, this));
         thumb->setPressZoom(0);
         thumb->setTag(level);
         Thumb_Button[level] = thumb;
@@ -151,12 +154,12 @@ void LevelScreen::Replace_Scene()
     Door_Left->run(moveBy(1, {1000, 0}));
     Door_Right->show();
     Door_Right->run(sequence(moveBy(1, {-1000, 0}), call([this] {
-        if (Is_Going_Back)
-            return;
-        Mark_Level_Entered();
-        BridgeClass::Interstitial_Check();
-        Start_Selected_Level();
-    })));
+                                 if (Is_Going_Back)
+                                     return;
+                                 Mark_Level_Entered();
+                                 BridgeClass::Interstitial_Check();
+                                 Start_Selected_Level();
+                             })));
 }
 
 void LevelScreen::Cancel_Level_Start()
@@ -172,9 +175,10 @@ void LevelScreen::Back_Button_Click(Button& button)
     button.parent()->setEnabled(false);
     audio::play("Tap_Button.mp3");
     const Action press = Pulse(0.1f, {0.1f - Item_Scale, Item_Scale - 0.1f}, {-Item_Scale, Item_Scale});
-    button.run(sequence(press, delay(0.2f), call([] {
-        director().replaceScene(MainScreen::createScene(), Transition{0.5f, Transition::Look::TilesFromBottomLeft});
-    })));
+    button.run(sequence(
+        press, delay(0.2f), call([] {
+            director().replaceScene(MainScreen::createScene(), Transition{0.5f, Transition::Look::TilesFromBottomLeft});
+        })));
 }
 
 void LevelScreen::keyReleased(int keyCode)

@@ -48,11 +48,14 @@ Loading_Screen::Loading_Screen()
     Root_Layer = add<Layer>({.scale = Game.Max_Scale()});
     Root_Layer->addSprite("LD_Door_Open1.png", {.at = Screen_Centre});
     Root_Layer->addSprite("LD_Door_Open2.png", {.at = Screen_Centre});
-    Loading_Board = Root_Layer->addSprite("LD_Loading_Bord.png", {.at = {568, 670 + Game.Max_Gap_HEIGHT}, .anchor = Vec2{0.5, 1}});
+    Loading_Board =
+        Root_Layer->addSprite("LD_Loading_Bord.png", {.at = {568, 670 + Game.Max_Gap_HEIGHT}, .anchor = Vec2{0.5, 1}});
     Loading_Board->run(Swing(1, -5, 5));
 
-    Sprite* Bar_Back = Root_Layer->addSprite("LD_Progressbar_Back.png", {.at = {568, 200}, .scale = Item_Scale, .hidden = true});
-    Bar_Fill = Bar_Back->add<ProgressBar>({.at = Bar_Back->middle()}, "LD_Progressbar_Fill.png", Vec2{0, 1}, Vec2{1, 0});
+    Sprite* Bar_Back =
+        Root_Layer->addSprite("LD_Progressbar_Back.png", {.at = {568, 200}, .scale = Item_Scale, .hidden = true});
+    Bar_Fill =
+        Bar_Back->add<ProgressBar>({.at = Bar_Back->middle()}, "LD_Progressbar_Fill.png", Vec2{0, 1}, Vec2{1, 0});
     Sprite* Loading_Caption = Loading_Board->addSprite({}, {.at = {185.5, 146}});
     Percent_Label = Loading_Board->add<Label>({.at = {185.5, 70}}, "0%", "IMPACT.TTF", 60.0f);
 

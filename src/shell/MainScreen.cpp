@@ -40,11 +40,13 @@ MainScreen::MainScreen()
 
 void MainScreen::Add_Animals()
 {
-    Skeleton* cow = Add_Animal(this, "Cow", "Happy", {.at = {1670 + Game.Max_Gap_WIDTH, -150}, .scale = Item_Scale - 0.1f});
+    Skeleton* cow =
+        Add_Animal(this, "Cow", "Happy", {.at = {1670 + Game.Max_Gap_WIDTH, -150}, .scale = Item_Scale - 0.1f});
     cow->setSlotsAlpha(Cow_Dirt, 0);
     Cow_Skeleton = cow;
 
-    Skeleton* sheep = Add_Animal(this, "Front_Sheep", "Happy", {.at = {30 - Game.Max_Gap_WIDTH, -620}, .scale = Item_Scale - 0.2f, .rotation = 20});
+    Skeleton* sheep = Add_Animal(this, "Front_Sheep", "Happy",
+                                 {.at = {30 - Game.Max_Gap_WIDTH, -620}, .scale = Item_Scale - 0.2f, .rotation = 20});
     Hide_Slot_Series(sheep, "Leaf_", 7);
     for (const char* slot : {"Body_Dirt", "Face_Dirt", "L_Hand_Dirt", "R_Ear_Dirt", "R_Hand_Dirt", "R_Leg_Dirt"})
         sheep->setSlotAlpha(slot, 0);
@@ -53,10 +55,13 @@ void MainScreen::Add_Animals()
 
 void MainScreen::Add_Logo()
 {
-    Title_Logo = addSprite("MS_Title.png", {.at = {224, 990 + Game.Max_Gap_HEIGHT}, .scale = Item_Scale, .hidden = true});
+    Title_Logo =
+        addSprite("MS_Title.png", {.at = {224, 990 + Game.Max_Gap_HEIGHT}, .scale = Item_Scale, .hidden = true});
 
-    Sprite* Title_Hammer = Title_Logo->addSprite("MS_Title_Hammer.png", {.at = {126.14, 162.37}, .anchor = Vec2{0.9, 0.2}});
-    ParticleSystem* Hammer_Particle = Add_Emitter(Title_Hammer, "HRS_Hammer_Particl.plist", {.at = {32.41, 21.99}, .z = -1});
+    Sprite* Title_Hammer =
+        Title_Logo->addSprite("MS_Title_Hammer.png", {.at = {126.14, 162.37}, .anchor = Vec2{0.9, 0.2}});
+    ParticleSystem* Hammer_Particle =
+        Add_Emitter(Title_Hammer, "HRS_Hammer_Particl.plist", {.at = {32.41, 21.99}, .z = -1});
     Title_Hammer->run(forever(rotateBy(0.5f, -10), rotateBy(0.5f, 10), call([=] { Hammer_Particle->restart(); })));
 
     Sprite* Title_Sponge = Title_Logo->addSprite("MS_Title_Sponge.png", {.at = {443.8, 38.67}});
@@ -82,7 +87,8 @@ void MainScreen::Enter_Effect()
 
     const Action rock = sequence(rotateTo(1, -6), rotateTo(1, 6), rotateTo(0.5f, 0));
     Title_Logo->show();
-    Title_Logo->run(sequence(backOut(moveBy(1, {0, -500})), forever(delay(1), jumpBy(1, {}, 50, 2), delay(1), repeat(3, rock))));
+    Title_Logo->run(
+        sequence(backOut(moveBy(1, {0, -500})), forever(delay(1), jumpBy(1, {}, 50, 2), delay(1), repeat(3, rock))));
 
     Play_Button->run(after(1.5f, sound("tap.mp3"), scaleTo(0.5f, 0.65f), forever(Pulse(1, 0.6f, 0.65f))));
     More_Games_Spot->run(after(1.74f, sound("tap.mp3"), backOut(scaleTo(0.5f, Item_Scale))));
@@ -110,7 +116,8 @@ void MainScreen::Press_Play()
     Play_Button->stopActions();
     Play_Button->setScale(Item_Scale);
     Play_Particle->restart();
-    Play_Button->run(sequence(Button_Pulse(), call([] { director().replaceScene(LevelScreen::createScene(), Transition{0.5f}); })));
+    Play_Button->run(
+        sequence(Button_Pulse(), call([] { director().replaceScene(LevelScreen::createScene(), Transition{0.5f}); })));
 }
 
 void MainScreen::Press(Sprite* button, std::function<void()> then)

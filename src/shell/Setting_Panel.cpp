@@ -14,8 +14,9 @@ namespace {
 
 // The levels' names in the analytics.
 constexpr const char* View_Names[Total_Level] = {
-    "Cow_Cleanning_View", "Horse_View", "Pig_Cleanup_View", "Honey_View", "DogCleanup_View",
-    "Sheep_Cleanup_View", "Hen_Cleanup_View", "LionCleanup_View", "CatKitchen_Cleanup_View", "Crocodile_View",
+    "Cow_Cleanning_View",      "Horse_View",         "Pig_Cleanup_View", "Honey_View",
+    "DogCleanup_View",         "Sheep_Cleanup_View", "Hen_Cleanup_View", "LionCleanup_View",
+    "CatKitchen_Cleanup_View", "Crocodile_View",
 };
 
 struct Layout {
@@ -116,7 +117,8 @@ void Setting_Panel::Create_Buttons()
         button->setPressZoom(0);
 
     Next_Btn = Btn_Layer->add<Button>({.at = layout.Next_Btn_Pos, .hidden = true});
-    Done_Sprite = Btn_Layer->addSprite("BT_Done.png", {.at = Btn_Base_Pos + Vec2{80, 0}, .scale = Item_Scale, .opacity = 0});
+    Done_Sprite =
+        Btn_Layer->addSprite("BT_Done.png", {.at = Btn_Base_Pos + Vec2{80, 0}, .scale = Item_Scale, .opacity = 0});
     Icon_Ad_Sprite = addSprite("Icon_Ad.png", {.at = layout.Icon_Ad_Pos, .hidden = true});
     Icon_Ad_Sprite->run(forever(Pulse(0.5f, {0.95, 1.1}, {1, 1.05})));
 

@@ -15,7 +15,9 @@ void Setting_Panel::Generate_Random_View_Method()
         return;
     const std::span shown = std::span(Game.Show_Lvl_Thumb).subspan(1, Game.Total_Show_Lvl);
     const auto isFree = [this](int level) { return std::ranges::count(Suggest_Levels, level) == 0; };
-    const auto isReplay = [&](int level) { return Game.Enter_In_Level[level] && isFree(level) && level != Game.Selected_Level; };
+    const auto isReplay = [&](int level) {
+        return Game.Enter_In_Level[level] && isFree(level) && level != Game.Selected_Level;
+    };
     const auto isFull = [this] { return Suggest_Count == std::ssize(Suggest_Levels); };
 
     while (!isFull()) {

@@ -32,10 +32,10 @@ struct Game_State {
     float Max_ScaleX = 1, Max_ScaleY = 1;
     float Max_Gap_WIDTH = 0, Max_Gap_HEIGHT = 0;
 
-    int Direction = 1;      // the layout of the next HUD, 1 to 4
-    bool IS_Print = false;  // the next HUD logs the start of the level
-    bool PopupOpen = false; // screens and views ignore touches
-    bool Play_Main = false; // the title screen's doors have opened once
+    int Direction = 1;             // the layout of the next HUD, 1 to 4
+    bool IS_Print = false;         // the next HUD logs the start of the level
+    bool PopupOpen = false;        // screens and views ignore touches
+    bool Play_Main = false;        // the title screen's doors have opened once
     bool First_Time_Enter = false; // the loading screen has started its count
 
     int Selected_Level = 1;
