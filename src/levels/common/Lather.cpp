@@ -23,7 +23,8 @@ void Lather::Add_Foam(Node* animal, std::span<const Vec2> places, const Foam_Loo
     for (const Vec2 at : places) {
         const float scale = look.Scale + look.Scale_Spread * random::fraction();
         const auto turn = static_cast<float>(random::between(look.Least_Turn, look.Most_Turn));
-        Soap_Foam.push_back(animal->addSprite(look.Picture, {.at = at, .scale = scale, .rotation = turn, .opacity = 0, .hidden = true}));
+        Soap_Foam.push_back(animal->addSprite(
+            look.Picture, {.at = at, .scale = scale, .rotation = turn, .opacity = 0, .hidden = true}));
     }
 }
 
@@ -48,7 +49,8 @@ bool Lather::Dry(const Rect& reach, const Rub_Rule& rule, ParticleSystem* fluff)
     return Rub(Water_Drop, false, reach, rule, fluff);
 }
 
-bool Lather::Rub(std::span<Sprite* const> spots, bool putOn, const Rect& reach, const Rub_Rule& rule, ParticleSystem* emitter)
+bool Lather::Rub(std::span<Sprite* const> spots, bool putOn, const Rect& reach, const Rub_Rule& rule,
+                 ParticleSystem* emitter)
 {
     if (View.Is_Bar_Rising())
         return false;

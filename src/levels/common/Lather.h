@@ -10,9 +10,9 @@ namespace plimbury {
 
 struct Foam_Look {
     const char* Picture = "PCV_Soap_Foam.png";
-    float Scale = 1.7f, Scale_Spread = 0;      // each spot adds a random share of the spread
-    int Least_Turn = 0, Most_Turn = 0;         // and is turned at random
-    float Swell = 0.3f, Swell_Time = 0.5f;     // how it breathes once it is on
+    float Scale = 1.7f, Scale_Spread = 0;  // each spot adds a random share of the spread
+    int Least_Turn = 0, Most_Turn = 0;     // and is turned at random
+    float Swell = 0.3f, Swell_Time = 0.5f; // how it breathes once it is on
 };
 
 // The usual fall of a drop: down the coat, shrinking away at the end.
@@ -36,7 +36,8 @@ public:
 
 private:
     // Puts a spot on, or takes one off.
-    bool Rub(std::span<Sprite* const> spots, bool putOn, const Rect& reach, const Rub_Rule& rule, ParticleSystem* emitter);
+    bool Rub(std::span<Sprite* const> spots, bool putOn, const Rect& reach, const Rub_Rule& rule,
+             ParticleSystem* emitter);
 
     Editing& View;
     Foam_Look Look;

@@ -35,7 +35,8 @@ Sprite* Add_Sun(Node* parent, const Placement& placement)
     return sun;
 }
 
-Sprite* Add_Windmill(Node* parent, const std::string& tower, const Placement& placement, const std::string& sails, Vec2 axle, float turnSeconds)
+Sprite* Add_Windmill(Node* parent, const std::string& tower, const Placement& placement, const std::string& sails,
+                     Vec2 axle, float turnSeconds)
 {
     Sprite* windmill = parent->addSprite(tower, placement);
     windmill->addSprite(sails, {.at = axle})->run(forever(rotateBy(turnSeconds, 360)));

@@ -42,7 +42,8 @@ void Cow_Cleanning_View::Hay_Action()
 
 void Cow_Cleanning_View::Vaccum_Action()
 {
-    Sprite* puddle = First_Of(Floor_Puddle, [this](Sprite* one) { return Probe_Meets(one->box()) && Is_Untouched(one); });
+    Sprite* puddle =
+        First_Of(Floor_Puddle, [this](Sprite* one) { return Probe_Meets(one->box()) && Is_Untouched(one); });
     if (!puddle || Busy_Node->isBusy())
         return;
 
@@ -53,9 +54,9 @@ void Cow_Cleanning_View::Vaccum_Action()
 
     puddle->setTag(Tag_Done);
     puddle->run(sequence(scaleTo(0.2f, 0), call([this, puddle] {
-        Shine_Burst(puddle->position());
-        Tool_Done_Sound();
-    })));
+                             Shine_Burst(puddle->position());
+                             Tool_Done_Sound();
+                         })));
 
     if (First_Of(Floor_Puddle, Is_Untouched))
         return;
@@ -153,9 +154,9 @@ void Cow_Cleanning_View::Eat_Action()
 
     Close_Drag();
     ++Bites;
-    Tool_Sprite->run(sequence(moveTo(0.2f, {406, 282}), sound("HCV_Eating_SFX.mp3"),
-                              call([this] { Char_Skeleton->play("Eating"); }),
-                              together(scaleTo(0.5f, 0), moveBy(0.5f, {-20, 50})), delay(1.5f), call([this] { Swallow(); })));
+    Tool_Sprite->run(
+        sequence(moveTo(0.2f, {406, 282}), sound("HCV_Eating_SFX.mp3"), call([this] { Char_Skeleton->play("Eating"); }),
+                 together(scaleTo(0.5f, 0), moveBy(0.5f, {-20, 50})), delay(1.5f), call([this] { Swallow(); })));
 }
 
 void Cow_Cleanning_View::Swallow()
@@ -215,7 +216,8 @@ void Cow_Cleanning_View::Milk_Poring_Action()
     Tool_Sprite->run(sequence(moveTo(0.2f, {475, 422}), rotateTo(0.2f, 55), call(startPouring), delay(3),
                               call(stopPouring), rotateTo(0.2f, 0), call(goHome)));
     bottle.Bottle_Cap->run(after(3.7f, jumpTo(0.5f, {52, 226}, 20)));
-    bottle.Milk_Bottle->run(after(4.5f, moveTo(0.5f, Full_Bottle_Places[Bottle_Index]), call([this] { Next_Bottle(); })));
+    bottle.Milk_Bottle->run(
+        after(4.5f, moveTo(0.5f, Full_Bottle_Places[Bottle_Index]), call([this] { Next_Bottle(); })));
 }
 
 void Cow_Cleanning_View::Next_Bottle()

@@ -9,7 +9,22 @@ namespace plimbury {
 
 class Cow_Cleanning_View : public Editing {
 public:
-    enum Steps { Hay, Vacuum, Duster, Walk_In, Insects, Sponge, Shower, Towel, Feeding, Milking, Walk_Off, Stall, Bottling, End };
+    enum Steps {
+        Hay,
+        Vacuum,
+        Duster,
+        Walk_In,
+        Insects,
+        Sponge,
+        Shower,
+        Towel,
+        Feeding,
+        Milking,
+        Walk_Off,
+        Stall,
+        Bottling,
+        End
+    };
 
     static ScenePtr createScene() { return sceneOf<Cow_Cleanning_View>(); }
 

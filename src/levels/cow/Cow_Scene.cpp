@@ -20,13 +20,22 @@ constexpr struct {
 };
 
 constexpr Placement Hay_On_Floor[] = {
-    {{481, 372}, Item_Scale + 0.1f}, {{286, 330}, Item_Scale}, {{173, 273}, Item_Scale},
-    {{318, 254}, 1}, {{564, 288}, 1}, {{286, 141}, 1.1f}, {{439, 59}, 1.2f}, {{820, 61}, 1}, {{1019, 153}, 1},
+    {{481, 372}, Item_Scale + 0.1f},
+    {{286, 330}, Item_Scale},
+    {{173, 273}, Item_Scale},
+    {{318, 254}, 1},
+    {{564, 288}, 1},
+    {{286, 141}, 1.1f},
+    {{439, 59}, 1.2f},
+    {{820, 61}, 1},
+    {{1019, 153}, 1},
 };
 
-constexpr Vec2 Hay_In_Trolley[] = {{70, 201}, {106, 232}, {136, 243}, {127, 204}, {85, 213}, {139, 242}, {84, 233}, {131, 211}, {130, 256}};
+constexpr Vec2 Hay_In_Trolley[] = {{70, 201},  {106, 232}, {136, 243}, {127, 204}, {85, 213},
+                                   {139, 242}, {84, 233},  {131, 211}, {130, 256}};
 
-constexpr Vec2 Insects_In_Waiting[] = {{1715, 353}, {-605, 240}, {-488, 365}, {1668, 173}, {1707, 92}, {-523, 161}, {-408, 259}, {1535, 431}};
+constexpr Vec2 Insects_In_Waiting[] = {{1715, 353}, {-605, 240}, {-488, 365}, {1668, 173},
+                                       {1707, 92},  {-523, 161}, {-408, 259}, {1535, 431}};
 
 // The cow's drops thin out as they fall.
 Action Drip()
@@ -55,7 +64,8 @@ Cow_Cleanning_View::Cow_Cleanning_View() : Editing({.Background = "CCV_BG.png", 
     Web_Dust = Add_Web_Dust(*this);
     Towel_Dust = Add_Towel_Dust(*this);
     Vacuum_Dust = Add_Vacuum_Dust(*this);
-    Pouring_Sprite = addSprite("CCV_Milkpouring_Frame_1.png", {.at = {574, 328}, .scale = Item_Scale, .z = 2, .hidden = true});
+    Pouring_Sprite =
+        addSprite("CCV_Milkpouring_Frame_1.png", {.at = {574, 328}, .scale = Item_Scale, .z = 2, .hidden = true});
 
     Play_Random_Animation();
     Begin(0.5f, 0.5f);

@@ -51,7 +51,8 @@ void Cow_Cleanning_View::Open_Step()
         return Swap_Tools(Hay_Basket, Leftwards, Milk_Bucket, {0, 500});
     case Walk_Off:
         Slide_Out(Milk_Bucket, {0, -500}, 0.5f);
-        Char_Skeleton->run(after(0.51f, call([this] { Char_Skeleton->loop("Walking"); }), moveBy(4, {-1000, 0})));
+        Char_Skeleton->run(
+            after(0.51f, call([this] { Char_Skeleton->loop("Walking"); }), moveBy(4, {-1000, 0}), engine::hide()));
         return Finish_Step(4.53f);
     case Stall:
         Slide_In(Stall_Sprite, {1200, 0}, 1);
@@ -85,16 +86,18 @@ void Cow_Cleanning_View::Walk_To_Front()
         schedule(&Cow_Cleanning_View::Play_EyesMove_Animation, 1);
         Finish_Step(1);
     };
-    Char_Skeleton->run(after(1.1f, call(setOff), together(scaleTo(4, Item_Scale - 0.2f), moveTo(4, {607, 98})), call(arrive)));
+    Char_Skeleton->run(
+        after(1.1f, call(setOff), together(scaleTo(4, Item_Scale - 0.2f), moveTo(4, {607, 98})), call(arrive)));
 }
 
 // Those from the right bob up first, those from the left down.
 void Cow_Cleanning_View::Release_Insects()
 {
-    for (const auto* flight = Insect_Flights; Sprite* insect : Insect_Sprite) {
+    for (const auto* flight = Insect_Flights; Sprite * insect : Insect_Sprite) {
         const float side = insect->isFlipped() ? -1 : 1;
         Frame_Animation_WO_SOUND(insect, 0, 1, 2, "CCV_INSECTS", endless, 0.25f);
-        insect->run(after(flight->Wait, moveBy(flight->Seconds, {-1000 * side, 0}), forever(Nudge(0.5f, {0, 20 * side}))));
+        insect->run(
+            after(flight->Wait, moveBy(flight->Seconds, {-1000 * side, 0}), forever(Nudge(0.5f, {0, 20 * side}))));
         ++flight;
     }
     BG_Front->run(after(3.2f, sound("CCV_Bee_SFX.mp3")));
@@ -176,7 +179,8 @@ void Cow_Cleanning_View::On_Pick()
             Click_Common_Action(Web_Icon, Duster_Grip);
         return;
     case Insects:
-        if (Sprite* insect = First_Of(Insect_Sprite, [this](Sprite* one) { return Is_Touched(one) && Is_Untouched(one); }))
+        if (Sprite* insect =
+                First_Of(Insect_Sprite, [this](Sprite* one) { return Is_Touched(one) && Is_Untouched(one); }))
             Swat(insect);
         return;
     case Sponge:
