@@ -1,5 +1,6 @@
 #include "levels/Levels.h"
 
+#include "levels/cat_kitchen/CatKitchen_Cleanup_View.h"
 #include "levels/cow/Cow_Cleanning_View.h"
 
 namespace plimbury {
@@ -15,7 +16,7 @@ First_View_Table First_Views()
         nullptr, // 6
         nullptr, // 7
         nullptr, // 8
-        nullptr, // 9
+        CatKitchen_Cleanup_View::createScene,
         nullptr, // 10
     };
 }

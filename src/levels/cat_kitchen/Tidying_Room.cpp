@@ -1,0 +1,40 @@
+#include "levels/cat_kitchen/Tidying_Room.h"
+
+#include "levels/common/Slots.h"
+
+#include <utility>
+
+namespace plimbury {
+
+void Tidying_Room::Lift(Node* item, const Grip& grip, Sprite* slot)
+{
+    Waiting_Slot = slot;
+    Blink_Slot(slot);
+    Click_Common_Action(item, grip);
+}
+
+void Tidying_Room::Put_Away()
+{
+    Close_Drag();
+    ++Placed_Count;
+    BridgeClass::Vibrate(35);
+    Tool_Sprite->hide();
+    Held_Icon->setTag(Tag_Done);
+
+    Sprite* slot = std::exchange(Waiting_Slot, nullptr);
+    slot->setTag(Tag_Done);
+    Settle_Slot(slot, true);
+    slot->run(sequence(jumpBy(0.2f, {}, 50), call([this, at = slot->positionIn(*this)] {
+                           Tool_Done_Sound();
+                           Star_Burst(at);
+                       })));
+}
+
+void Tidying_Room::Tool_End()
+{
+    if (Waiting_Slot)
+        Settle_Slot(std::exchange(Waiting_Slot, nullptr), false);
+    Editing::Tool_End();
+}
+
+} // namespace plimbury
