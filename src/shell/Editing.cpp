@@ -93,7 +93,7 @@ void Editing::Hide_Hint_Marks()
 void Editing::Tap_Sound()
 {
     Hide_Hint_Marks();
-    audio::play("Common_Tap_Button.mp3");
+    audio::play(Setup.Pick_Sound);
 }
 
 void Editing::Slide_In(Node* node, Vec2 offset, float seconds, float wait)

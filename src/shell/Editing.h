@@ -25,6 +25,7 @@ struct View_Setup {
     float Return_Time = 0.5f;  // a tool's flight home
     float Rearm_Delay = 0.2f;  // from letting a tool go to the step's hint
     bool Hides_Buttons = true; // the HUD's buttons hide while a tool is held
+    const char* Pick_Sound = "Common_Tap_Button.mp3";
 };
 
 // How something is held.

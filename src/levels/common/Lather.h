@@ -27,6 +27,7 @@ public:
                    const std::string& picture = "PCV_Water_Drop.png", float scale = 1.7f);
     void Add_Foam(Node* animal, std::span<const Vec2> places, const Foam_Look& look);
     void Show_Drops();
+    std::span<Sprite* const> Foam() const { return Soap_Foam; }
 
     // One move of a tool whose working end covers `reach`: it takes at most one spot or drop.
     // Each returns whether the bar is full.
