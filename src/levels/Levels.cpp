@@ -2,6 +2,8 @@
 
 #include "levels/cat_kitchen/CatKitchen_Cleanup_View.h"
 #include "levels/cow/Cow_Cleanning_View.h"
+#include "levels/pig/Pig_Cleanup_View.h"
+#include "levels/sheep/Sheep_Cleanup_View.h"
 
 namespace plimbury {
 
@@ -10,10 +12,10 @@ First_View_Table First_Views()
     return {
         Cow_Cleanning_View::createScene,
         nullptr, // 2
-        nullptr, // 3
+        Pig_Cleanup_View::createScene,
         nullptr, // 4
         nullptr, // 5
-        nullptr, // 6
+        Sheep_Cleanup_View::createScene,
         nullptr, // 7
         nullptr, // 8
         CatKitchen_Cleanup_View::createScene,
