@@ -124,15 +124,8 @@ void ZoomTable_Cleanup_View::Towel_Clean_Action()
 
     const Rect towel = Tool_Sprite->box();
     const Rect edge = Rect::around({towel.right(), towel.centre().y}, Working_Spot);
-    if (edge.meets(Table_Dirt_Sprite->box()) && Is_Untouched(Table_Dirt_Sprite)) {
-        Count_Rub(Table_Rub, Towel_Particle);
-        if (Fade_Dirt(Table_Dirt_Sprite, 5)) {
-            BridgeClass::Vibrate(35);
-            Tool_Done_Sound();
-            Table_Dirt_Sprite->setTag(Tag_Done);
-            Shine_Burst(Table_Dirt_Sprite->position());
-        }
-    }
+    if (edge.meets(Table_Dirt_Sprite->box()) && Is_Untouched(Table_Dirt_Sprite))
+        Wipe_Dirt(*this, Table_Dirt_Sprite, Table_Rub, Towel_Particle);
     if (Is_Bar_Full(Table_Rub)) {
         Appriciation();
         Finish_Rub_Step(1);

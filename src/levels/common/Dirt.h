@@ -1,7 +1,7 @@
 // Dirt whose own look counts how much of it is left.
 #pragma once
 
-#include "app/state/Globals.h"
+#include "shell/Editing.h"
 
 namespace plimbury {
 
@@ -10,6 +10,18 @@ inline bool Fade_Dirt(Node* dirt, int amount)
 {
     dirt->setOpacity(dirt->opacity() - amount);
     return dirt->opacity() == 0;
+}
+
+// One accepted move over a single sheet of dirt, which thins with each and shines when it has gone.
+inline void Wipe_Dirt(Editing& view, Node* dirt, const Rub_Rule& rule, ParticleSystem* emitter)
+{
+    view.Count_Rub(rule, emitter);
+    if (!Fade_Dirt(dirt, 5))
+        return;
+    BridgeClass::Vibrate(35);
+    Tool_Done_Sound();
+    dirt->setTag(Tag_Done);
+    view.Shine_Burst(dirt->position());
 }
 
 // Shrinks the dirt by some scale; returns the scale that is left.

@@ -71,15 +71,8 @@ void Cow_Cleanning_View::WebClean_Action()
     if (Is_Bar_Rising())
         return;
 
-    if (Probe_Meets(House_Dirt->box()) && Is_Untouched(House_Dirt)) {
-        Count_Rub(Dusting, Web_Dust);
-        if (Fade_Dirt(House_Dirt, 5)) {
-            BridgeClass::Vibrate(35);
-            Tool_Done_Sound();
-            House_Dirt->setTag(Tag_Done);
-            Shine_Burst(House_Dirt->position());
-        }
-    }
+    if (Probe_Meets(House_Dirt->box()) && Is_Untouched(House_Dirt))
+        Wipe_Dirt(*this, House_Dirt, Dusting, Web_Dust);
     if (Is_Bar_Full(Dusting)) {
         Appriciation();
         Finish_Rub_Step(1);
