@@ -1,8 +1,14 @@
 #include "engine/services.h"
 
+#include <iostream>
 #include <random>
 
 namespace engine {
+
+void Log::print(const std::string& text)
+{
+    std::cout << text << std::endl;
+}
 
 std::uint32_t Entropy::seed()
 {

@@ -97,6 +97,8 @@ class Log : public Service {
 public:
     virtual void line(const std::string& /*text*/) {}
     virtual void debug(const std::string& tag, const std::string& text) { line(tag + ": " + text); }
+    // A line for standard output, flushed at once.
+    virtual void print(const std::string& text);
     // An asset is missing or broken, or lacks a clip or slot. The game goes on without it.
     virtual void badAsset(const std::string& name) { line("missing or broken asset: " + name); }
 };

@@ -4,6 +4,7 @@
 #include "levels/cow/Cow_Cleanning_View.h"
 #include "levels/pig/Pig_Cleanup_View.h"
 #include "levels/sheep/Sheep_Cleanup_View.h"
+#include "levels/hen/Hen_Cleanup_View.h"
 
 namespace plimbury {
 
@@ -16,7 +17,7 @@ First_View_Table First_Views()
         nullptr, // 4
         nullptr, // 5
         Sheep_Cleanup_View::createScene,
-        nullptr, // 7
+        Hen_Cleanup_View::createScene,
         nullptr, // 8
         CatKitchen_Cleanup_View::createScene,
         nullptr, // 10

@@ -29,6 +29,7 @@ template <class Base> struct Traced : Base {
 struct Traced_Log : Traced<Log> {
     using Traced::Traced;
     void line(const std::string& text) override { Run.Record("log", text); }
+    void print(const std::string& text) override { line(text); }
     void badAsset(const std::string& name) override { Run.Record("missing", name); }
 };
 
