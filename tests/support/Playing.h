@@ -2,21 +2,9 @@
 #pragma once
 
 #include "drive/Solver.h"
-
-#include <gmock/gmock.h>
-
-namespace engine {
-
-inline void PrintTo(Vec2 point, std::ostream* out)
-{
-    *out << '(' << point.x << ", " << point.y << ')';
-}
-
-} // namespace engine
+#include "support/Printing.h"
 
 namespace plimbury::drive {
-
-using namespace testing;
 
 inline constexpr Size Frame_Shapes[] = {{1136, 640}, {2340, 1080}, {1024, 768}};
 
