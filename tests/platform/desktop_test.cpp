@@ -62,7 +62,9 @@ TEST_F(RealWindow, DrawsPicturesUprightTintedAndBlended)
     // Red above half-transparent white; the right third is clear.
     Bitmap picture{600, 600, {}};
     for (int i = 0; i < 600 * 600; ++i)
-        picture.pixels.push_back(i % 600 >= 400 ? Bitmap::Pixel{} : i / 600 < 300 ? Bitmap::Pixel{255, 0, 0, 255} : Bitmap::Pixel{255, 255, 255, 128});
+        picture.pixels.push_back(i % 600 >= 400  ? Bitmap::Pixel{}
+                                 : i / 600 < 300 ? Bitmap::Pixel{255, 0, 0, 255}
+                                                 : Bitmap::Pixel{255, 255, 255, 128});
     const Scratch_Folder scratch;
     ASSERT_TRUE(picture.save(scratch.Path / "p.png"));
     files->contents["big.png"] = AssetFolder(scratch.Path).read("p.png").value();
@@ -97,7 +99,8 @@ TEST_F(RealWindow, TouchesStillLandAfterAResize)
 
     for (const bool isDown : {true, false}) {
         SDL_Event mouse{}, echo{}, finger{};
-        mouse.button = {isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, 0, 0, 0, SDL_BUTTON_LEFT, isDown, 1, 0, 50, 360};
+        mouse.button = {
+            isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, 0, 0, 0, SDL_BUTTON_LEFT, isDown, 1, 0, 50, 360};
         echo.button = mouse.button;
         echo.button.which = SDL_TOUCH_MOUSEID;
         finger.tfinger = {isDown ? SDL_FINGERDOWN : SDL_FINGERUP, 0, 1, 7, 50.0f / 568, 0.36f, 0, 0, 1, 0};
@@ -138,7 +141,7 @@ struct RealAudio : Stage {
 TEST_F(RealAudio, EverySoundDecodesAndIsNeitherSilentNorClipped)
 {
     int count = 0;
-    for (const fs::path file : fs::directory_iterator(AssetFolder::besideProgram())) {
+    for (const fs::path& file : fs::directory_iterator(AssetFolder::besideProgram())) {
         if (file.extension() != ".mp3" && file.extension() != ".ogg")
             continue;
         const Mix_Chunk* chunk = mixer->decode(file.filename());

@@ -23,7 +23,8 @@ click() { point_at "$1" "$2" && xdotool click 1; }
 drag() { point_at "$1" "$2" && xdotool mousedown 1 sleep 0.1 && point_at "$3" "$4" && xdotool mouseup 1; }
 has_logged() { [ "$(grep -c "$1" "$scratch/log")" -ge "${2:-1}" ]; }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
-play_level_one() { click 570 103 && click 216 451; }
+# Sliding off the play button still presses it, but chooses no thumbnail once the list is there.
+play_level_one() { drag 570 103 570 320 && click 216 451; }
 say_yes() { click 751 266; }
 leave() { xdotool key Escape sleep 1.2 && say_yes; }
 

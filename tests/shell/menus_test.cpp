@@ -71,13 +71,15 @@ TEST(Remote_Values, Give_The_Shown_Levels_Or_The_Defaults)
     for (const auto& [order, flags, shown] : cases) {
         const Test_Player player({.Host = {.remote = {{0, order}, {2, flags}}}});
         FIR_CONFIG().Firebase_Init();
-        EXPECT_THAT(std::span(Game.Show_Lvl_Thumb).subspan(1, Game.Total_Show_Lvl), ElementsAreArray(shown)) << order.substr(0, 40);
+        EXPECT_THAT(std::span(Game.Show_Lvl_Thumb).subspan(1, Game.Total_Show_Lvl), ElementsAreArray(shown))
+            << order.substr(0, 40);
     }
 }
 
 TEST(Remote_Values, Change_A_Delay_Only_With_A_Number)
 {
-    const std::pair<const char*, float> cases[] = {{"30", 30}, {" 2.5s", 2.5f}, {"", 7}, {"soon", 7}, {"1e999", 7}, {"nan", 7}, {"infinity", 7}};
+    const std::pair<const char*, float> cases[] = {{"30", 30},   {" 2.5s", 2.5f}, {"", 7},        {"soon", 7},
+                                                   {"1e999", 7}, {"nan", 7},      {"infinity", 7}};
     for (const auto& [text, seconds] : cases) {
         const Test_Player player({.Host = {.remote = {{3, text}, {4, "1"}}}});
         Game.Full_AD_Delay = 7;
@@ -88,7 +90,7 @@ TEST(Remote_Values, Change_A_Delay_Only_With_A_Number)
 
 TEST(Title_Screen, Leads_To_The_List_And_Back_And_Out_Of_The_Game)
 {
-    Test_Player player({});
+    Test_Player player;
     Open_Level_List(player);
     player.Tap(player.Find("BT_Back_Button.png"));
     player.Wait(5);
@@ -114,7 +116,8 @@ TEST(Title_Screen, Leads_To_The_List_And_Back_And_Out_Of_The_Game)
 
 TEST(Level_List, Follows_The_Remote_Order_And_Starts_One_Level_Once_It_Has_Settled)
 {
-    Test_Player player({.Host = {.online = true, .remote = {{0, "3,1,2,4,5,6,7,8,9,10"}, {2, "true,true,false,true"}}}});
+    Test_Player player(
+        {.Host = {.online = true, .remote = {{0, "3,1,2,4,5,6,7,8,9,10"}, {2, "true,true,false,true"}}}});
     ASSERT_TRUE(Solve(player, {"LevelScreen"}));
     player.Wait(1.7f);
     player.Tap(Vec2{226, 159});
@@ -138,7 +141,7 @@ TEST(Level_List, Going_Back_Cancels_A_Level_That_Was_About_To_Start)
 {
     for (const float wait : {0.5f, 1.2f, 1.8f}) {
         for (const bool byKey : {true, false}) {
-            Test_Player player({});
+            Test_Player player;
             Open_Level_List(player);
             player.Tap(player.Find("LS_Thumb_1.png"));
             player.Wait(wait);
@@ -153,7 +156,9 @@ TEST(Level_List, Going_Back_Cancels_A_Level_That_Was_About_To_Start)
 // The frame is cleared to black, and no picture is that dark.
 bool Has_Bare_Edge(const desktop::Bitmap& frame)
 {
-    const auto isBare = [&](int x, int y) { return frame.at(x, y).red + frame.at(x, y).green + frame.at(x, y).blue == 0; };
+    const auto isBare = [&](int x, int y) {
+        return frame.at(x, y).red + frame.at(x, y).green + frame.at(x, y).blue == 0;
+    };
     return std::ranges::any_of(std::views::iota(0, frame.width), [&](int x) {
         const int y = x * frame.height / frame.width;
         return isBare(x, 0) || isBare(x, frame.height - 1) || isBare(0, y) || isBare(frame.width - 1, y);

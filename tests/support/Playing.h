@@ -11,7 +11,7 @@ inline constexpr Size Frame_Shapes[] = {{1136, 640}, {2340, 1080}, {1024, 768}};
 // A player whose test fails when the game misses an asset.
 class Test_Player : public Player {
 public:
-    using Player::Player;
+    Test_Player(const Options& options = {}) : Player(options) {}
     ~Test_Player() { EXPECT_FALSE(Missed_An_Asset()) << PrintToString(Texts("missing")); }
 
     // Plays on to a step of a view, and waits for its things to arrive.
