@@ -30,6 +30,19 @@ public:
         add({nullptr, placement, unitSquare, colour, alpha});
     }
 
+    // Cuts the quads from number `first` on down to what lies inside the window. They must be upright.
+    void crop(std::size_t first, const Rect& window)
+    {
+        for (; first < list.size(); ++first) {
+            Quad& quad = list[first];
+            const Rect inside = quad.placement.inverse()->bounds(window);
+            const Vec2 low = unitSquare.nearest(inside.corner());
+            const Rect kept = Rect::from(low, unitSquare.nearest(inside.corner() + inside.size()) - low);
+            quad.placement = quad.placement * Affine::onto(kept);
+            quad.region = Affine::onto(quad.region).bounds(kept);
+        }
+    }
+
     const Rect& bounds() const { return area; }
     const std::vector<Quad>& quads() const { return list; }
 

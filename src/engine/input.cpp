@@ -51,7 +51,8 @@ void Input::begin(Node& scene, const Touch& touch)
 {
     cancel(touch.finger);
     for (Node* node : topmostFirst(scene)) {
-        const Claim claim = node->isEnabled() ? node->touchBegan(touch) : Claim::Ignore;
+        const bool isOffered = node->isEnabled() && !node->isClippedAt(touch.position);
+        const Claim claim = isOffered ? node->touchBegan(touch) : Claim::Ignore;
         if (claim != Claim::Ignore && node->isEnabled())
             followers[touch.finger].push_back(node);
         if (claim == Claim::Keep) {

@@ -1,5 +1,6 @@
 #include "engine/node.h"
 
+#include "engine/canvas.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
 
@@ -203,12 +204,22 @@ void Node::drawTree(Canvas& canvas, const Affine& parentToWorld) const
     if (!visible || factors.x == 0 || factors.y == 0)
         return;
     const Affine world = parentToWorld * toParent();
+    const std::size_t firstQuad = canvas.quads().size();
     auto child = kids.begin();
     for (; child != kids.end() && (*child)->zOrder < 0; ++child)
         (*child)->drawTree(canvas, world);
     draw(canvas, world);
     for (; child != kids.end(); ++child)
         (*child)->drawTree(canvas, world);
+    if (clipping)
+        canvas.crop(firstQuad, world.bounds(localBox()));
+}
+
+bool Node::isClippedAt(Vec2 point) const
+{
+    if (!owner)
+        return false;
+    return (owner->clipping && !owner->localBox().contains(owner->fromWorld(point))) || owner->isClippedAt(point);
 }
 
 Layer::Layer()

@@ -94,6 +94,10 @@ public:
     void setVisible(bool isVisible) { visible = isVisible; }
     void show() { visible = true; }
     void hide() { visible = false; }
+    // The children of a clipping node are seen, and offered touches, only inside its box.
+    void setClipping(bool isClipping) { clipping = isClipping; }
+    // Whether an ancestor cuts the node off at a point of the design space.
+    bool isClippedAt(Vec2 point) const;
 
     // ---- Labels for the game's own use.
 
@@ -202,7 +206,7 @@ private:
     float degrees = 0;
     int zOrder = 0, alpha = 255, tagValue = -1;
     Colour tint;
-    bool visible = true, enabled = true, updating = false;
+    bool visible = true, enabled = true, updating = false, clipping = false;
     std::string nameValue;
 };
 

@@ -76,26 +76,29 @@ private:
     }
 };
 
-ScrollView::ScrollView(Size viewSize, float contentWidth)
-    : strip(add<Node>()), bar(add<Bar>({.opacity = 0}, Size{viewSize.x * viewSize.x / contentWidth, barThickness})),
-      range(contentWidth - viewSize.x)
+ScrollView::ScrollView(Size viewSize, float contentLength, Axis axis)
+    : heading(axis == Axis::Sideways ? Vec2{1, 0} : Vec2{0, 1}), strip(add<Node>()),
+      bar(add<Bar>({.opacity = 0, .hidden = axis != Axis::Sideways},
+                   Size{viewSize.x * viewSize.x / contentLength, barThickness})),
+      range(contentLength - along(viewSize))
 {
     setSize(viewSize);
     setUpdating(true);
 }
 
-void ScrollView::scrollTo(float share, float seconds)
+void ScrollView::scrollTo(float share, float seconds, Pace pace)
 {
-    const Vec2 target{-range * share, 0};
+    const Vec2 target = heading * (-range * share);
     strip->stopActions();
     velocity = 0;
     if (seconds == 0) {
         strip->setPosition(target);
-        lastOffset = target.x;
+        lastOffset = offset();
         return;
     }
     Tween glide = moveTo(seconds, target);
-    glide.ease = [](float t) { return 1 - (1 - t) * (1 - t) * (1 - t); };
+    if (pace == Pace::Slowing)
+        glide.ease = [](float t) { return 1 - (1 - t) * (1 - t) * (1 - t); };
     strip->run(glide);
 }
 
@@ -108,7 +111,7 @@ bool ScrollView::touchBeganOnChild(const Touch& touch)
 {
     if (grip)
         return false;
-    grip = Grip{touch.finger, fromWorld(touch.position).x};
+    grip = Grip{touch.finger, along(fromWorld(touch.position))};
     strip->stopActions();
     velocity = 0;
     return true;
@@ -116,13 +119,13 @@ bool ScrollView::touchBeganOnChild(const Touch& touch)
 
 void ScrollView::touchMoved(const Touch& touch)
 {
-    const float x = fromWorld(touch.position).x;
-    if (!grip || (!grip->isDragging && std::abs(x - grip->lastX) < dragThreshold))
+    const float now = along(fromWorld(touch.position));
+    if (!grip || (!grip->isDragging && std::abs(now - grip->last) < dragThreshold))
         return;
     director().input().takeOver(touch.finger, *this);
     const float give = overshoot() == 0 ? 1 : 0.4f;
-    strip->setPosition(strip->position() + Vec2{(x - grip->lastX) * give, 0});
-    grip->lastX = x;
+    strip->setPosition(strip->position() + heading * ((now - grip->last) * give));
+    grip->last = now;
     grip->isDragging = true;
 }
 
@@ -133,25 +136,23 @@ void ScrollView::touchCancelled(int)
 
 float ScrollView::overshoot() const
 {
-    const float offset = strip->position().x;
-    return offset - std::clamp(offset, -range, 0.0f);
+    return offset() - std::clamp(offset(), -range, 0.0f);
 }
 
 void ScrollView::update(float seconds)
 {
     if (grip && seconds > 0) {
-        velocity = std::lerp(velocity, (strip->position().x - lastOffset) / seconds, 0.4f);
+        velocity = std::lerp(velocity, (offset() - lastOffset) / seconds, 0.4f);
     } else if (!strip->isBusy()) {
         velocity *= std::exp(-(overshoot() == 0 ? friction : edgeFriction) * seconds);
         const float pull = overshoot() * (1 - std::exp(-springBack * seconds));
-        strip->setPosition(strip->position() + Vec2{velocity * seconds - pull, 0});
+        strip->setPosition(strip->position() + heading * (velocity * seconds - pull));
     }
 
-    const float offset = strip->position().x;
-    const bool isMoving = std::abs(offset - lastOffset) > 0.3f;
+    const bool isMoving = std::abs(offset() - lastOffset) > 0.3f;
     bar->setOpacity(static_cast<int>(isMoving ? barOpacity : static_cast<float>(bar->opacity()) - 300 * seconds));
-    bar->setPosition({(size().x - bar->size().x) * std::clamp(-offset / range, 0.0f, 1.0f), barInset});
-    lastOffset = offset;
+    bar->setPosition({(size().x - bar->size().x) * std::clamp(-offset() / range, 0.0f, 1.0f), barInset});
+    lastOffset = offset();
 }
 
 } // namespace engine

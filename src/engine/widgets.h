@@ -41,16 +41,19 @@ public:
 // Holds menu items, so that they can be placed and disabled together.
 using Menu = Node;
 
-// A window on a wider strip that scrolls sideways, with inertia, a bounce at each end and a scroll bar.
-// It does not clip. A drag cancels the button under the finger.
+// A window on a longer strip that scrolls, with inertia and a bounce at each end. One that scrolls
+// sideways has a scroll bar. A drag cancels the button under the finger.
 class ScrollView : public Node {
 public:
-    ScrollView(Size viewSize, float contentWidth);
+    enum class Axis { Sideways, Upright };
+    enum class Pace { Slowing, Steady };
+
+    ScrollView(Size viewSize, float contentLength, Axis axis = Axis::Sideways);
 
     // The strip, which the things to scroll are added to.
     Node& content() const { return *strip; }
-    // Glides to a share of the way from the left end to the right end, slowing down as it arrives.
-    void scrollTo(float share, float seconds);
+    // Glides to a share of the way from the left or bottom end to the other.
+    void scrollTo(float share, float seconds, Pace pace = Pace::Slowing);
 
     Claim touchBegan(const Touch& touch) override;
     bool touchBeganOnChild(const Touch& touch) override;
@@ -62,14 +65,17 @@ private:
     class Bar;
     struct Grip {
         int finger;
-        float lastX;
+        float last;
         bool isDragging = false;
     };
 
     void update(float seconds) override;
-    // How far the strip has been pulled past an end; positive past the left one.
+    // How far the strip has been pulled past an end; positive past the left or bottom one.
     float overshoot() const;
+    float along(Vec2 point) const { return point.x * heading.x + point.y * heading.y; }
+    float offset() const { return along(strip->position()); }
 
+    Vec2 heading; // the axis, one unit long
     Node* strip;
     Node* bar;
     float range;

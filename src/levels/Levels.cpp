@@ -1,7 +1,9 @@
 #include "levels/Levels.h"
 
+#include "levels/bee/Honey_View_1.h"
 #include "levels/cat_kitchen/CatKitchen_Cleanup_View.h"
 #include "levels/cow/Cow_Cleanning_View.h"
+#include "levels/dog/DogCleanup_View.h"
 #include "levels/pig/Pig_Cleanup_View.h"
 #include "levels/sheep/Sheep_Cleanup_View.h"
 #include "levels/hen/Hen_Cleanup_View.h"
@@ -14,8 +16,8 @@ First_View_Table First_Views()
         Cow_Cleanning_View::createScene,
         nullptr, // 2
         Pig_Cleanup_View::createScene,
-        nullptr, // 4
-        nullptr, // 5
+        Honey_View_1::createScene,
+        DogCleanup_View::createScene,
         Sheep_Cleanup_View::createScene,
         Hen_Cleanup_View::createScene,
         nullptr, // 8

@@ -286,7 +286,8 @@ void Editing::Level_End()
 {
     if (ET_STN->Is_Leaving())
         return;
-    ET_STN->Icon_Hide();
+    if (Setup.Hides_Icon_Ad)
+        ET_STN->Icon_Hide();
     Particle(this, {568, 690}, 0.2f, true, 10);
     ET_STN->Level_Complete_Call();
 }
@@ -295,7 +296,8 @@ void Editing::Next_View(Scene_Maker createScene)
 {
     if (ET_STN->Is_Leaving())
         return;
-    ET_STN->Icon_Hide();
+    if (Setup.Hides_Icon_Ad)
+        ET_STN->Icon_Hide();
     const Transition fade = Fade_After_Ad();
     director().replaceScene(createScene(), fade);
 }

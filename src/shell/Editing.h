@@ -26,6 +26,7 @@ struct View_Setup {
     float Rearm_Delay = 0.2f;  // from letting a tool go to the step's hint
     bool Hides_Buttons = true; // the HUD's buttons hide while a tool is held
     const char* Pick_Sound = "Common_Tap_Button.mp3";
+    bool Hides_Icon_Ad = true; // at Level_End and Next_View
 };
 
 // How something is held.

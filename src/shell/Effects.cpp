@@ -148,6 +148,12 @@ Action Swing(float secondsEach, float first, float second)
     return forever(rotateTo(secondsEach, first), rotateTo(secondsEach, second));
 }
 
+Action Tumble_Away(bool toRight)
+{
+    const Action fall = together(moveBy(1.5f, {toRight ? 200 : -200, -500}), rotateBy(1.5f, -360));
+    return sequence(Pulse(0.2f, Item_Scale + 0.1f, Item_Scale), fall, hide());
+}
+
 Action Nudge(float secondsEach, Vec2 offset)
 {
     return sequence(moveBy(secondsEach, offset), moveBy(secondsEach, -offset));

@@ -61,6 +61,8 @@ Action Pulse(float secondsEach, Scale first, Scale second);
 Action Swing(float secondsEach, float first, float second);
 // Away by `offset` and back, `secondsEach` for each way.
 Action Nudge(float secondsEach, Vec2 offset);
+// A beaten pest swells, spins down to one side and is gone.
+Action Tumble_Away(bool toRight);
 
 // ---- Sprites
 

@@ -25,6 +25,7 @@ public:
     // The title screen has no use for them.
     void Shrink_Buttons_Away();
     void Icon_Hide();
+    Vec2 Setting_Btn_Position() const { return Setting_Btn->position(); }
 
     void Open_Exit_Popup();
     void Close_Exit_Popup();

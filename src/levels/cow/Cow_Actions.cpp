@@ -90,8 +90,7 @@ void Cow_Cleanning_View::Swat(Sprite* insect)
     Star_Burst(insect->position());
 
     const bool fallsRight = (std::ranges::find(Insect_Sprite, insect) - Insect_Sprite.begin()) % 2 == 0;
-    const Action tumble = together(moveBy(1.5f, {fallsRight ? 200 : -200, -500}), rotateBy(1.5f, -360));
-    insect->run(sequence(Pulse(0.2f, Item_Scale + 0.1f, Item_Scale), tumble, engine::hide()));
+    insect->run(Tumble_Away(fallsRight));
 
     if (++Insects_Killed < Insect_Sprite.size())
         return;
