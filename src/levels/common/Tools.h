@@ -48,6 +48,30 @@ inline ParticleSystem* Add_Vacuum_Dust(Editing& view)
     return dust;
 }
 
+// ---- Picking the bath tools up. Each does nothing unless the touch picks its icon.
+
+inline void Pick_Sponge(Editing& view, Node* icon)
+{
+    if (view.Picks_Rub_Tool(icon))
+        view.Click_Common_Action(icon, Sponge_Grip);
+}
+
+inline void Pick_Shower(Editing& view, Node* icon, ParticleSystem* spray, const Grip& grip = Shower_Grip())
+{
+    if (!view.Picks_Rub_Tool(icon))
+        return;
+    view.Switch_On(spray, "PCV_Shower_SFX.mp3");
+    view.Click_Common_Action(icon, grip);
+}
+
+inline void Pick_Towel(Editing& view, Node* icon, Node* toolSprite)
+{
+    if (!view.Picks_Rub_Tool(icon))
+        return;
+    view.Click_Common_Action(icon, Towel_Grip);
+    toolSprite->run(Towel_Swing());
+}
+
 // ---- The rub steps of these tools. A level gives the number of moves and the bar's time for each.
 
 constexpr Rub_Rule Sponge_Rub(int moves, float fillTime, double full = 99.99)

@@ -36,7 +36,6 @@ private:
     void Show_Step_Hint() override;
     void Show_Tool_Hint() override;
     void On_Pick() override;
-    void Pick_Tool();
     void On_Drag() override;
     void On_Release() override;
     void Tool_End() override;

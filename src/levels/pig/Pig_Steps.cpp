@@ -112,34 +112,31 @@ void Pig_Cleanup_View::On_Pick()
         if (Is_Touched(Char_Skeleton) && !Char_Skeleton->isBusy())
             Lift_Pig();
         return;
+    case Vacuum:
+        if (Can_Pick(Vacuum_Icon)) {
+            Switch_On(Vacuum_Dust, "PCV_Vaccum_SFX.mp3");
+            Click_Common_Action(Vacuum_Icon, Vacuum_Grip);
+        }
+        return;
+    case Cutter:
+        if (Can_Pick(Cutter_Icon)) {
+            Click_Common_Action(Cutter_Icon, Cutter_Grip);
+            Effect_Id = audio::loop("PCV_Grass_Cutting_SFX.mp3");
+            Frame_Animation_WO_SOUND(Tool_Sprite, 0, 1, 2, "PCV_Grass_Cutter_", endless, 0.1f);
+        }
+        return;
+    case Sponge:
+        return Pick_Sponge(*this, Sponge_Icon);
+    case Shower:
+        return Pick_Shower(*this, Shower_Icon, Shower_Spray);
+    case Towel:
+        return Pick_Towel(*this, Towel_Icon, Tool_Sprite);
     case Feeding:
         if (Sprite* fruit = First_Picked(Fruit_Sprite | std::views::reverse)) {
             Picked_Fruit = fruit;
             Click_Common_Action(fruit, {.Picture = fruit->pictureName(), .Carry = {0, 20}});
         }
         return;
-    default:
-        return Pick_Tool();
-    }
-}
-
-void Pig_Cleanup_View::Pick_Tool()
-{
-    if (Tool_Index == Vacuum && Can_Pick(Vacuum_Icon)) {
-        Switch_On(Vacuum_Dust, "PCV_Vaccum_SFX.mp3");
-        Click_Common_Action(Vacuum_Icon, Vacuum_Grip);
-    } else if (Tool_Index == Cutter && Can_Pick(Cutter_Icon)) {
-        Click_Common_Action(Cutter_Icon, Cutter_Grip);
-        Effect_Id = audio::loop("PCV_Grass_Cutting_SFX.mp3");
-        Frame_Animation_WO_SOUND(Tool_Sprite, 0, 1, 2, "PCV_Grass_Cutter_", endless, 0.1f);
-    } else if (Tool_Index == Sponge && Picks_Rub_Tool(Sponge_Icon)) {
-        Click_Common_Action(Sponge_Icon, Sponge_Grip);
-    } else if (Tool_Index == Shower && Picks_Rub_Tool(Shower_Icon)) {
-        Switch_On(Shower_Spray, "PCV_Shower_SFX.mp3");
-        Click_Common_Action(Shower_Icon, Shower_Grip());
-    } else if (Tool_Index == Towel && Picks_Rub_Tool(Towel_Icon)) {
-        Click_Common_Action(Towel_Icon, Towel_Grip);
-        Tool_Sprite->run(Towel_Swing());
     }
 }
 

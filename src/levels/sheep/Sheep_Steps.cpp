@@ -126,21 +126,11 @@ void Sheep_Cleanup_View::On_Pick()
             Pull_From_Coat(leaf, Item_Scale);
         return;
     case Sponge:
-        if (Picks_Rub_Tool(Sponge_Icon))
-            Click_Common_Action(Sponge_Icon, Sponge_Grip);
-        return;
+        return Pick_Sponge(*this, Sponge_Icon);
     case Shower:
-        if (Picks_Rub_Tool(Shower_Icon)) {
-            Switch_On(Shower_Emitter, "PCV_Shower_SFX.mp3");
-            Click_Common_Action(Shower_Icon, Shower_Grip());
-        }
-        return;
+        return Pick_Shower(*this, Shower_Icon, Shower_Emitter);
     case Towel:
-        if (Picks_Rub_Tool(Towel_Icon)) {
-            Click_Common_Action(Towel_Icon, Towel_Grip);
-            Tool_Sprite->run(Towel_Swing());
-        }
-        return;
+        return Pick_Towel(*this, Towel_Icon, Tool_Sprite);
     case Cotton:
         if (Sprite* tuft = First_Picked(Cotton_Hit)) {
             Play_Ireeted_Animation();
