@@ -4,6 +4,7 @@
 #include "levels/cat_kitchen/CatKitchen_Cleanup_View.h"
 #include "levels/cow/Cow_Cleanning_View.h"
 #include "levels/dog/DogCleanup_View.h"
+#include "levels/crocodile/Crocodile_View_1.h"
 #include "levels/pig/Pig_Cleanup_View.h"
 #include "levels/sheep/Sheep_Cleanup_View.h"
 #include "levels/hen/Hen_Cleanup_View.h"
@@ -22,7 +23,7 @@ First_View_Table First_Views()
         Hen_Cleanup_View::createScene,
         nullptr, // 8
         CatKitchen_Cleanup_View::createScene,
-        nullptr, // 10
+        Crocodile_View_1::createScene,
     };
 }
 
