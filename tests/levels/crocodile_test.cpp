@@ -120,6 +120,19 @@ TEST_F(Crocodile, The_Shower_Trades_Foam_For_Drops_Before_It_Can_Be_Turned_Off)
     EXPECT_FALSE(Is_Shown("COCOD_Water_?.png"));
 }
 
+TEST_F(Crocodile, A_Sponge_Let_Go_While_The_Hud_Has_Input_Off_Is_Not_Lost)
+{
+    ASSERT_TRUE(Reach(Pond::Sponge));
+    ASSERT_TRUE(player.Pick(player.Find("COCOD_Sponge.png")));
+    const Vec2 settings = Position_Of(player.Find("BT_SETTING.png"));
+    player.Down(settings, 1);
+    player.Up(settings, 1);
+    player.Up();
+    ASSERT_TRUE(player.View()->Is_Holding());
+
+    EXPECT_TRUE(Reach(Pond::Water_On));
+}
+
 TEST_F(Crocodile, A_New_Tooth_Fits_Only_Its_Own_Gap)
 {
     ASSERT_TRUE(Reach(Mouth::New_Teeth));
