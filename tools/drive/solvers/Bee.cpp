@@ -9,7 +9,9 @@ void Play_Garden(Player& player, int step)
 {
     constexpr Vec2 water{185, -50}, mist{110, 117}; // from the finger
 
-    if (step == Honey_View_1::Watering)
+    if (player.View()->Is_Holding()) // its touch was cancelled, and the next one sends it home
+        player.Tap(Screen_Centre);
+    else if (step == Honey_View_1::Watering)
         player.Rub(player.Find_Shown("HNYB_Watering.png"), water, "HNYB_Flower_?.png", Is_Untouched);
     else if (step == Honey_View_1::Spraying)
         player.Rub(player.Find_Shown("HNYB_SprayBottle_1.png"), mist, "HNYB_PyrateBee.png", Is_Untouched);
@@ -19,6 +21,8 @@ void Play_Machine(Player& player, int step)
 {
     using enum Honey_View_2::Steps;
 
+    if (player.View()->Is_Holding())
+        return player.Tap(Screen_Centre);
     switch (step) {
     case Opening:
         return player.Tap(player.Find("HNYB_HouseTop.png", Is_Untouched));
