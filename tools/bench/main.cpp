@@ -120,7 +120,9 @@ private:
         Canvas canvas(Design_Size);
         const Affine placement = Affine::onto(Rect::around(Screen_Centre, Floor_Picture->size));
         canvas.add({Floor_Picture.get(), placement, unitSquare, white, 0.5f});
+        glDisable(GL_DEPTH_TEST); // one picture alone has no need of it
         services().renderer->draw(canvas);
+        glEnable(GL_DEPTH_TEST);
     }
 
     Player Me;

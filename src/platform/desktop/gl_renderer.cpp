@@ -1,5 +1,7 @@
 #include "platform/desktop/gl_renderer.h"
 
+#include "platform/desktop/coverage.h"
+
 #include <GLES3/gl3.h>
 
 #include <future>
@@ -11,7 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* vertexShader = R"(#version 300 es
-layout(location = 0) in vec2 position;
+layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 tint;
 out vec2 uv;
@@ -19,7 +21,7 @@ out vec4 colour;
 void main() {
     uv = texel;
     colour = tint;
-    gl_Position = vec4(position, 0.0, 1.0);
+    gl_Position = vec4(position, 1.0);
 })";
 
 constexpr const char* fragmentShader = R"(#version 300 es
@@ -33,51 +35,76 @@ void main() {
 })";
 
 struct Vertex {
-    Vec2 position, texel;
+    Vec2 position;
+    float depth;
+    Vec2 texel;
     Bitmap::Pixel tint;
+};
+
+// A picture that is ready to be uploaded.
+struct Prepared {
+    explicit Prepared(Bitmap source) : bitmap(std::move(source)), patches(findPatches(bitmap)) {}
+
+    Bitmap bitmap;
+    std::vector<Patch> patches;
 };
 
 struct GlTexture : Texture {
     GLuint name = 0;
+    Size pixels;
+    std::vector<Patch> patches;
+    bool hasMipmaps = false;
 
-    explicit GlTexture(const Bitmap& bitmap)
+    explicit GlTexture(Prepared picture) : pixels(picture.bitmap.width, picture.bitmap.height), patches(std::move(picture.patches))
     {
-        if (bitmap.pixels.empty())
+        const Bitmap& bitmap = picture.bitmap;
+        if (patches.empty())
             return;
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture() override { glDeleteTextures(1, &name); }
+
+    // Mipmaps are made only once the picture is drawn at less than half its pixels, which backgrounds never are.
+    void prepareToCover(Size screenPixels)
+    {
+        if (hasMipmaps || (2 * screenPixels.x >= pixels.x && 2 * screenPixels.y >= pixels.y))
+            return;
+        hasMipmaps = true;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
 };
 
 // Gives a texture to every picture on the canvas that has none yet, decoding the files side by side.
 void uploadNewPictures(const Canvas& canvas)
 {
-    std::map<const Picture*, std::future<Bitmap>> decoding;
+    std::map<const Picture*, std::future<Prepared>> decoding;
     for (const Quad& quad : canvas.quads()) {
         const Picture* picture = quad.picture;
         if (!picture || picture->texture || decoding.contains(picture))
             continue;
         if (picture->lettering)
-            picture->texture = std::make_unique<GlTexture>(Bitmap::letter(*picture->lettering));
+            picture->texture = std::make_unique<GlTexture>(Prepared(Bitmap::letter(*picture->lettering)));
         else
-            decoding[picture] =
-                std::async(std::launch::async, Bitmap::decode, services().files->read(picture->name).value_or(""));
+            decoding[picture] = std::async(std::launch::async, [bytes = services().files->read(picture->name)] {
+                return Prepared(Bitmap::decode(bytes.value_or("")));
+            });
     }
     for (auto& [picture, decoded] : decoding) {
-        const Bitmap bitmap = decoded.get();
-        if (bitmap.pixels.empty())
+        Prepared prepared = decoded.get();
+        if (prepared.bitmap.pixels.empty())
             assets().reportBad(picture->name);
-        picture->texture = std::make_unique<GlTexture>(bitmap);
+        picture->texture = std::make_unique<GlTexture>(std::move(prepared));
     }
 }
 
@@ -106,7 +133,7 @@ public:
         glUseProgram(program);
         for (const GLuint attribute : {0, 1, 2})
             glEnableVertexAttribArray(attribute);
-        glEnable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glClearColor(0, 0, 0, 1);
     }
@@ -114,21 +141,50 @@ public:
     Pipeline& operator=(const Pipeline&) = delete;
     ~Pipeline() { glDeleteProgram(program); }
 
-    void add(const Quad& quad, const Affine& toClip)
+    // What hides all behind it goes first, from the front, so that nothing hidden is ever painted.
+    // The rest is then blended over it, from the back.
+    void draw(const Canvas& canvas, const SDL_Rect& frame)
     {
-        const auto& texture = quad.picture ? static_cast<const GlTexture&>(*quad.picture->texture) : plain;
-        if (texture.name == 0)
-            return;
-        if (texture.name != batchTexture)
-            flush();
-        batchTexture = texture.name;
+        glViewport(frame.x, frame.y, frame.w, frame.h);
+        halfFrame = Size{frame.w, frame.h} / 2;
+        const Affine toClip = Affine::onto({-1, -1, 2 / canvas.bounds().width, 2 / canvas.bounds().height});
+        const std::vector<Quad>& quads = canvas.quads();
+        const auto depthOf = [&](std::size_t i) { return 1 - static_cast<float>(i + 1) / static_cast<float>(quads.size()); };
 
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_BLEND);
+        for (std::size_t i = quads.size(); i-- > 0;)
+            add(quads[i], toClip, depthOf(i), true);
+        flush();
+
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        for (std::size_t i = 0; i < quads.size(); ++i)
+            add(quads[i], toClip, depthOf(i), false);
+        flush();
+    }
+
+private:
+    // Adds the quad's opaque patches, or its others.
+    void add(const Quad& quad, const Affine& toClip, float depth, bool opaqueOnes)
+    {
+        auto& texture = quad.picture ? static_cast<GlTexture&>(*quad.picture->texture) : plain;
+        const Affine fromPicture = toClip * quad.placement * Affine::onto(quad.region).inverse().value_or(Affine{});
+        const Size onScreen{(fromPicture.xAxis * halfFrame).length(), (fromPicture.yAxis * halfFrame).length()};
         const auto faded = [&](float level) { return static_cast<std::uint8_t>(std::lround(level * quad.alpha)); };
         const Bitmap::Pixel tint{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
-        const Affine placement = toClip * quad.placement;
-        for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}) {
-            const Vec2 texel = Affine::onto(quad.region)(corner);
-            batch.push_back({placement(corner), {texel.x, 1 - texel.y}, tint});
+
+        for (const auto& [area, isOpaque] : texture.patches) {
+            if ((isOpaque && tint.alpha == 255) != opaqueOnes || !area.meets(quad.region))
+                continue;
+            texture.prepareToCover(onScreen);
+            if (texture.name != batchTexture)
+                flush();
+            batchTexture = texture.name;
+            const Vec2 low = quad.region.nearest(area.corner()), high = quad.region.nearest({area.right(), area.top()});
+            for (const Vec2 at : {low, {high.x, low.y}, {low.x, high.y}, {low.x, high.y}, {high.x, low.y}, high})
+                batch.push_back({fromPicture(at), depth, {at.x, 1 - at.y}, tint});
         }
     }
 
@@ -137,18 +193,18 @@ public:
         if (batch.empty())
             return;
         glBindTexture(GL_TEXTURE_2D, batchTexture);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch.front().position);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch.front().position);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch.front().texel);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch.front().tint);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
         batch.clear();
     }
 
-private:
     GLuint program;
-    GlTexture plain{Bitmap{1, 1, {{255, 255, 255, 255}}}};
+    GlTexture plain{Prepared({1, 1, {{255, 255, 255, 255}}})};
     std::vector<Vertex> batch;
     GLuint batchTexture = 0;
+    Size halfFrame; // pixels in a unit of clip space
 };
 
 GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(window)) {}
@@ -160,14 +216,7 @@ void GlRenderer::draw(const Canvas& canvas)
     if (!pipeline)
         pipeline = std::make_unique<Pipeline>();
     uploadNewPictures(canvas);
-
-    const SDL_Rect frame = window->viewport();
-    glViewport(frame.x, frame.y, frame.w, frame.h);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const Affine toClip = Affine::onto({-1, -1, 2 / canvas.bounds().width, 2 / canvas.bounds().height});
-    for (const Quad& quad : canvas.quads())
-        pipeline->add(quad, toClip);
-    pipeline->flush();
+    pipeline->draw(canvas, window->viewport());
 }
 
 Size GlRenderer::measure(const Lettering& lettering)
