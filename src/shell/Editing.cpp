@@ -249,7 +249,8 @@ void Editing::Progress_Entry_Exit()
 
 void Editing::Count_Rub(const Rub_Rule& rule, ParticleSystem* emitter)
 {
-    ET_Hand->HideHand();
+    if (rule.Hides_Hand)
+        ET_Hand->HideHand();
     if (rule.Sound)
         Rub_Sound(rule.Sound, rule.Sound_Time);
     if (emitter && !emitter->isActive())

@@ -44,7 +44,8 @@ struct Rub_Rule {
     float Fill_Time;             // seconds that the bar takes over each; no move counts meanwhile
     const char* Sound = nullptr; // restarted at most once in Sound_Time
     float Sound_Time = 0;
-    double Full = 99.99; // the percentage that ends the step
+    double Full = 99.99;    // the percentage that ends the step
+    bool Hides_Hand = true; // the hint hand leaves at the first move that counts
 };
 
 inline bool Is_Untouched(const Node* item)
@@ -125,7 +126,7 @@ public:
     // The last move's share is still being added; a rub handler does nothing meanwhile.
     bool Is_Bar_Rising() const { return Progress_Fill->isBusy(); }
     bool Is_Bar_Full(const Rub_Rule& rule) const { return Progress_Fill->percent() >= rule.Full; }
-    // Counts an accepted move: hides the hand, keeps the sound and the emitter going and raises the bar.
+    // Counts an accepted move: keeps the sound and the emitter going and raises the bar.
     void Count_Rub(const Rub_Rule& rule, ParticleSystem* emitter = nullptr);
     // Restarts a sound, unless it was restarted less than `seconds` ago.
     void Rub_Sound(const std::string& file, float seconds);
