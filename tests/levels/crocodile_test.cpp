@@ -120,14 +120,11 @@ TEST_F(Crocodile, The_Shower_Trades_Foam_For_Drops_Before_It_Can_Be_Turned_Off)
     EXPECT_FALSE(Is_Shown("COCOD_Water_?.png"));
 }
 
-TEST_F(Crocodile, A_Sponge_Let_Go_While_The_Hud_Has_Input_Off_Is_Not_Lost)
+TEST_F(Crocodile, A_Sponge_Whose_Touch_Never_Ends_Is_Not_Lost)
 {
     ASSERT_TRUE(Reach(Pond::Sponge));
     ASSERT_TRUE(player.Pick(player.Find("COCOD_Sponge.png")));
-    const Vec2 settings = Position_Of(player.Find("BT_SETTING.png"));
-    player.Down(settings, 1);
-    player.Up(settings, 1);
-    player.Up();
+    player.Tap(player.Find("BT_SETTING.png")); // the same finger, down again, which the button keeps
     ASSERT_TRUE(player.View()->Is_Holding());
 
     EXPECT_TRUE(Reach(Pond::Water_On));

@@ -33,7 +33,7 @@ void Play_Pond(Player& player, int step)
 {
     using enum Crocodile_View_1::Steps;
     const Skeleton* crocodile = player.Animal("Crocodile");
-    // A finger that lifts while a HUD button has input switched off leaves its tool in hand until the next touch.
+    // A cancelled touch leaves its tool in hand until the next one ends.
     if (step != Tong && player.View()->Is_Holding())
         return player.Tap(Screen_Centre);
 
