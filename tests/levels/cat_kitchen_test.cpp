@@ -1,3 +1,5 @@
+#include "levels/cat_kitchen/ZoomChimni1_Cleanup_View.h"
+#include "levels/cat_kitchen/ZoomChimni3_Cleanup_View.h"
 #include "levels/cat_kitchen/ZoomCupbord_View.h"
 #include "levels/cat_kitchen/ZoomTable_Cleanup_View.h"
 #include "levels/cat_kitchen/ZoomWashing_View.h"
@@ -77,8 +79,10 @@ TEST(Cat_Kitchen, Left_From_Inside_A_Room_It_Plays_Again_From_The_Start)
 
 TEST(Cat_Kitchen, A_Room_May_End_Behind_Its_Exit_Popup)
 {
-    for (const Goal& ending : {Goal{Table, ZoomTable_Cleanup_View::End}, Goal{Sink, ZoomWashing_View::End},
-                               Goal{Cupboard, ZoomCupbord_View::End}}) {
+    for (const Goal& ending :
+         {Goal{Table, ZoomTable_Cleanup_View::End}, Goal{Sink, ZoomWashing_View::End},
+          Goal{Cupboard, ZoomCupbord_View::End}, Goal{"ZoomChimni1_Cleanup_View", ZoomChimni1_Cleanup_View::End},
+          Goal{"ZoomChimni3_Cleanup_View", ZoomChimni3_Cleanup_View::End}}) {
         SCOPED_TRACE(ending.View);
         Test_Player player({.Level = 9});
         ASSERT_TRUE(Solve(player, ending));
@@ -86,7 +90,8 @@ TEST(Cat_Kitchen, A_Room_May_End_Behind_Its_Exit_Popup)
         ASSERT_TRUE(player.Hud()->Is_Exit_Open());
         player.Wait(4.5f);
         EXPECT_NE(player.Screen_Name(), ending.View);
-        EXPECT_TRUE(player.View()->Takes_Touches());
+        const bool isLevelOver = player.Count("event", Hub + "_End") == 1;
+        EXPECT_TRUE(isLevelOver || player.View()->Takes_Touches());
         EXPECT_TRUE(Solve(player));
     }
 }

@@ -1,5 +1,6 @@
 #include "levels/cat_kitchen/CatKitchen_Cleanup_View.h"
 
+#include "levels/cat_kitchen/ZoomStoveCleanup_View.h"
 #include "levels/cat_kitchen/ZoomTable_Cleanup_View.h"
 #include "levels/cat_kitchen/ZoomWashing_View.h"
 
@@ -62,8 +63,7 @@ void CatKitchen_Cleanup_View::On_Pick()
     else if (isTapped(Hot_Spot2))
         Visit(Hot_Spot2, ZoomWashing_View::createScene, &CatKitchen_Cleanup_View::Clean_Cupboard);
     else if (isTapped(Hot_Spot3))
-        Visit(Hot_Spot3, ZoomTable_Cleanup_View::createScene,
-              &CatKitchen_Cleanup_View::Clean_Stove); // TODO: stove room
+        Visit(Hot_Spot3, ZoomStoveCleanup_View::createScene, &CatKitchen_Cleanup_View::Clean_Stove);
 }
 
 // The clean-up falls within the room's fade; without a fade it waits, paused, for the player's return.

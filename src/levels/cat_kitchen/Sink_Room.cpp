@@ -10,8 +10,8 @@ void Play_Both_Frames(Sprite* sprite, std::string_view prefix)
 
 } // namespace
 
-Sink_Room::Sink_Room(float rearmDelay)
-    : Editing({.Background = "ZWV_BG.png", .Rearm_Delay = rearmDelay}),
+Sink_Room::Sink_Room(float returnTime)
+    : Editing({.Background = "ZWV_BG.png", .Return_Time = returnTime, .Rearm_Delay = returnTime}),
       Shampoo_Sprite(addSprite("ZWV_Shmpoo_Bottle.png", {{965, 322}, Item_Scale})),
       Basin_Water_Sprite(addSprite("ZWV_Washbasin_Water.png", {.at = {588, 28}}))
 {

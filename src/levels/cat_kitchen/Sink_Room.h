@@ -18,8 +18,8 @@ protected:
         std::string Stream_Frames; // the prefix of the stream's two pictures
     };
 
-    // Builds what lies behind the cat's paw.
-    explicit Sink_Room(float rearmDelay);
+    // Builds what lies behind the cat's paw. The hint comes back when a tool has, after `returnTime`.
+    explicit Sink_Room(float returnTime);
 
     // ---- Building, back to front.
 

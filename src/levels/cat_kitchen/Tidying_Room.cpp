@@ -24,7 +24,7 @@ void Tidying_Room::Put_Away()
     Sprite* slot = std::exchange(Waiting_Slot, nullptr);
     slot->setTag(Tag_Done);
     Settle_Slot(slot, true);
-    slot->run(sequence(jumpBy(0.2f, {}, 50), call([this, at = slot->positionIn(*this)] {
+    slot->run(sequence(jumpBy(Hop_Time, {}, 50), call([this, at = slot->positionIn(*this)] {
                            Tool_Done_Sound();
                            Star_Burst(at);
                        })));

@@ -9,6 +9,8 @@ class Tidying_Room : public Editing {
 protected:
     using Editing::Editing;
 
+    static constexpr float Hop_Time = 0.2f;
+
     // Picks an item up and sets its place blinking.
     void Lift(Node* item, const Grip& grip, Sprite* slot);
     // Puts what is in hand into its place, which hops and sparkles. Both are then Tag_Done.

@@ -12,16 +12,21 @@ inline bool Fade_Dirt(Node* dirt, int amount)
     return dirt->opacity() == 0;
 }
 
-// One accepted move over a single sheet of dirt, which thins with each and shines when it has gone.
-inline void Wipe_Dirt(Editing& view, Node* dirt, const Rub_Rule& rule, ParticleSystem* emitter)
+// Marks the dirt as done, with a buzz, a chime and a shine.
+inline void Praise_Clean(Editing& view, Node* dirt)
 {
-    view.Count_Rub(rule, emitter);
-    if (!Fade_Dirt(dirt, 5))
-        return;
     BridgeClass::Vibrate(35);
     Tool_Done_Sound();
     dirt->setTag(Tag_Done);
     view.Shine_Burst(dirt->position());
+}
+
+// One accepted move over a single sheet of dirt, which thins with each and shines when it has gone.
+inline void Wipe_Dirt(Editing& view, Node* dirt, const Rub_Rule& rule, ParticleSystem* emitter)
+{
+    view.Count_Rub(rule, emitter);
+    if (Fade_Dirt(dirt, 5))
+        Praise_Clean(view, dirt);
 }
 
 // Shrinks the dirt by some scale; returns the scale that is left.
