@@ -39,6 +39,15 @@ TEST_F(Horse_Stable, The_Boards_Fall_Off_And_The_Spiders_Fill_The_Bar_In_Thirds)
     EXPECT_TRUE(player.Find("BT_SETTING.png")->isVisible());
 }
 
+TEST_F(Horse_Stable, A_Tool_Whose_Finger_Was_Lost_Is_Let_Go_By_The_Next_Touch)
+{
+    ASSERT_TRUE(player.Reach_Step("Horse_View_1", Horse_View_1::Spiders));
+    ASSERT_TRUE(player.Pick(player.Find("LCV_Dust_Cleanr_Use.png")));
+    player.Tap(player.Find("BT_SETTING.png")); // the same finger, which was never lifted
+    ASSERT_TRUE(player.View()->Is_Holding());
+    EXPECT_TRUE(player.Reach_Step("Horse_View_1", Horse_View_1::Dirt));
+}
+
 TEST_F(Horse_Stable, The_Hammer_Waits_For_Its_Tap_And_Never_Takes_A_Board_Twice)
 {
     ASSERT_TRUE(player.Reach_Step("Horse_View_1", Horse_View_1::Hammer));

@@ -51,6 +51,8 @@ void Take_A_Turn(Player& player)
         player.Tap(player.Find("MS_Play.png"));
     else if (player.Screen_Name() == "LevelScreen")
         Choose_Level(player);
+    else if (player.View() && player.View()->Is_Holding())
+        player.Tap(Screen_Centre); // its finger was cancelled, and any touch lets it go
     else if (const auto solver = Solvers().find(player.Screen_Name()); solver != Solvers().end() && !Game.PopupOpen)
         solver->second(player, player.View()->Step());
 }
