@@ -7,6 +7,7 @@
 #include "levels/dog/DogCleanup_View.h"
 #include "levels/hen/Hen_Cleanup_View.h"
 #include "levels/horse/Horse_View_1.h"
+#include "levels/lion/LionCleanup_View.h"
 #include "levels/pig/Pig_Cleanup_View.h"
 #include "levels/sheep/Sheep_Cleanup_View.h"
 
@@ -22,7 +23,7 @@ First_View_Table First_Views()
         DogCleanup_View::createScene,
         Sheep_Cleanup_View::createScene,
         Hen_Cleanup_View::createScene,
-        nullptr, // 8
+        LionCleanup_View::createScene,
         CatKitchen_Cleanup_View::createScene,
         Crocodile_View_1::createScene,
     };

@@ -2,10 +2,10 @@
 
 namespace plimbury {
 
-Action Drip_And_Vanish()
+Action Drip_At_Scale(float scale)
 {
     const Tween fall = moveBy(1 + 0.5f * random::fraction(), {0, -50});
-    return sequence(scaleTo(0, 1.7f), show(), fall, scaleTo(0.2f, 0), hide(), moveBy(0, {0, 50}));
+    return sequence(scaleTo(0, scale), show(), fall, scaleTo(0.2f, 0), hide(), moveBy(0, {0, 50}));
 }
 
 void Lather::Add_Drops(Node* animal, std::span<const Vec2> places, const std::function<Action()>& drip,

@@ -16,7 +16,11 @@ struct Foam_Look {
 };
 
 // The usual fall of a drop: down the coat, shrinking away at the end.
-Action Drip_And_Vanish();
+Action Drip_At_Scale(float scale);
+inline Action Drip_And_Vanish()
+{
+    return Drip_At_Scale(1.7f);
+}
 
 class Lather {
 public:
