@@ -24,6 +24,21 @@ void Choose_Level(Player& player)
     player.Wait(1.5f);
 }
 
+// A tool whose finger was cancelled is still in hand. Any touch lets it go, unless the view keeps it there.
+bool Lets_Go(Player& player)
+{
+    if (!player.View()->Is_Holding())
+        return false;
+    player.Tap(Screen_Centre);
+    return !player.View() || !player.View()->Is_Holding();
+}
+
+void Play_Step(Player& player)
+{
+    if (const auto solver = Solvers().find(player.Screen_Name()); solver != Solvers().end() && !Game.PopupOpen)
+        solver->second(player, player.View()->Step());
+}
+
 bool Has_Reached(const Player& player, const Goal& goal)
 {
     if (director().isInTransition())
@@ -51,10 +66,8 @@ void Take_A_Turn(Player& player)
         player.Tap(player.Find("MS_Play.png"));
     else if (player.Screen_Name() == "LevelScreen")
         Choose_Level(player);
-    else if (player.View() && player.View()->Is_Holding())
-        player.Tap(Screen_Centre); // its finger was cancelled, and any touch lets it go
-    else if (const auto solver = Solvers().find(player.Screen_Name()); solver != Solvers().end() && !Game.PopupOpen)
-        solver->second(player, player.View()->Step());
+    else if (player.View() && !Lets_Go(player))
+        Play_Step(player);
 }
 
 bool Solve(Player& player, const Goal& goal)
