@@ -17,22 +17,23 @@ void Setting_Panel::Create_Exit_Popup()
     Exit_Board = Btn_Layer->addSprite("BT_EXIT_POPUP.png", {.at = {818, 350}, .scale = 0});
 
     auto* Exit_Menu = Exit_Board->add<Menu>();
-    Exit_Menu->add<MenuItem>({.at = {209.67, 69.5}}, "BT_YES.png", std::bind_front(&Setting_Panel::YesClick, this));
-    Exit_Menu->add<MenuItem>({.at = {434.67, 69.5}}, "BT_NO.png", std::bind_front(&Setting_Panel::NoClick, this));
+    Yes_Item = Exit_Menu->add<MenuItem>({.at = {209.67, 69.5}}, "BT_YES.png", std::bind_front(&Setting_Panel::YesClick, this));
+    No_Item = Exit_Menu->add<MenuItem>({.at = {434.67, 69.5}}, "BT_NO.png", std::bind_front(&Setting_Panel::NoClick, this));
     for (int number = 1; number <= 3; ++number) {
         auto* thumb = Exit_Menu->add<MenuItem>({.at = {350 * (number - 1) - 95.33, -215.5}, .scale = 0},
                                                Numbered("LS_Exit_Thumb_", number),
                                                std::bind_front(&Setting_Panel::Exit_Level_Icon_Click, this));
         thumb->setTag(number);
-        Exit_Thumbs[number - 1] = {thumb, New_Frame_Animation(thumb, static_cast<float>(number))};
+        Exit_Thumbs[number - 1] = thumb;
+Exit_Badges[number - 1] = New_Frame_Animation(thumb, static_cast<float>(number));
     }
 }
 
 void Setting_Panel::Open_Exit_Popup()
 {
-    if (Exit_Board->isBusy() || LC_Open)
+    if (Exit_Board->isBusy() || LC_Open || Leaving)
         return;
-    Show_Suggestions(Exit_Thumbs);
+    Show_Suggestions(Exit_Thumbs, Exit_Badges);
     Exit_Open = true;
     Game.PopupOpen = true;
     Touch_Disable();
@@ -59,8 +60,8 @@ void Setting_Panel::Close_Exit_Popup()
 
     Exit_Board->run(backIn(scaleTo(0.5f, 0)));
     Exit_Dim->run(sequence(fadeTo(0.2f, 0), delay(0.3f), call([this] {
-                               for (const Suggestion_Thumb& suggestion : Exit_Thumbs)
-                                   suggestion.Thumb->setScale(0);
+                               for (Sprite* thumb : Exit_Thumbs)
+                                   thumb->setScale(0);
                                Suggest_Count = 0;
                                Generate_Random_View_Method();
                                BridgeClass::Hide_Box_Ad();
@@ -88,25 +89,25 @@ bool Setting_Panel::Can_Answer() const
     return Game.PopupOpen && !Exit_Dim->isBusy() && !Leaving;
 }
 
-void Setting_Panel::YesClick(Button& item)
+void Setting_Panel::YesClick(Button&)
 {
     if (!Can_Answer())
         return;
     Leaving = true;
     Key_Delay_Node->run(delay(2));
-    item.run(Pulse(0.1f, 0.9f, 1));
+    Yes_Item->run(Pulse(0.1f, 0.9f, 1));
     Game.PopupOpen = false;
     BridgeClass::Hide_Box_Ad();
     Tap_Sound();
     schedule(&Setting_Panel::Replace_Sceen, 0.5f);
 }
 
-void Setting_Panel::NoClick(Button& item)
+void Setting_Panel::NoClick(Button&)
 {
     if (!Can_Answer())
         return;
     Key_Delay_Node->run(delay(2));
-    item.run(Pulse(0.1f, 0.9f, 1));
+    No_Item->run(Pulse(0.1f, 0.9f, 1));
     Close_Exit_Popup();
 }
 

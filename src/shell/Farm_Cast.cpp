@@ -22,8 +22,10 @@ Sprite* Add_Tractor(Node* parent, Vec2 start, Vec2 end, float seconds)
     Sprite* Tractor = parent->addSprite("HCV_Tractor.png", {.at = start, .scale = Item_Scale});
     Tractor->run(forever(moveTo(seconds, end), place(start)));
     Tractor->addSprite("HCV_Tractor_Shadow.png", {.at = {95, 9}, .z = -1});
-    for (int number = 1; const Vec2 axle : {Vec2{84, 19}, {15, 14}, {135, 14}, {170, 14}})
-        Tractor->addSprite(Numbered("HCV_Tractor_Wheel_", number++), {.at = axle})->run(forever(rotateBy(3, -180)));
+    for (int number = 1; const Vec2 axle : {Vec2{84, 19}, {15, 14}, {135, 14}, {170, 14}}) {
+        Sprite* Tractor_Wheel = Tractor->addSprite(Numbered("HCV_Tractor_Wheel_", number++), {.at = axle});
+        Tractor_Wheel->run(forever(rotateBy(3, -180)));
+    }
     return Tractor;
 }
 

@@ -7,6 +7,8 @@ namespace plimbury {
 
 class Hand_Indication : public Layer {
 public:
+    static ScenePtr createScene() { return sceneOf<Hand_Indication>(); }
+
     Hand_Indication();
 
     // Drag from here to there.

@@ -77,8 +77,8 @@ LevelScreen::LevelScreen()
     Apply_Music_Switch();
 
     List_BG = addSprite("LS_BG.png", {.at = Screen_Centre});
-    addSprite("LS_Tree.png", {.at = {1062 + Game.Max_Gap_WIDTH, 489}});
-    addSprite("LS_Tree.png", {.at = {86 - Game.Max_Gap_WIDTH, 489}, .flipped = true});
+    Tree_Right = addSprite("LS_Tree.png", {.at = {1062 + Game.Max_Gap_WIDTH, 489}});
+    Tree_Left = addSprite("LS_Tree.png", {.at = {86 - Game.Max_Gap_WIDTH, 489}, .flipped = true});
 
     Level_Scroll = add<ScrollView>({}, Design_Size, 1704.0f);
     Level_Scroll->scrollTo(1, 0);
@@ -88,7 +88,7 @@ LevelScreen::LevelScreen()
         Add_Emitter(&Level_Scroll->content(), "Level_Click.plist", {.at = Far_Away, .scale = 1 / Item_Scale, .z = 3});
 
     auto* menu = add<Menu>({.at = {64 - Game.Max_Gap_WIDTH, 592 + Game.Max_Gap_HEIGHT}, .z = 1});
-    menu->add<MenuItem>({.scale = {-Item_Scale, Item_Scale}}, "BT_Back_Button.png",
+    Back_Button = menu->add<MenuItem>({.scale = {-Item_Scale, Item_Scale}}, "BT_Back_Button.png",
                         std::bind_front(&LevelScreen::Back_Button_Click, this));
     Door_Left = addSprite("LD_Door_Open1.png", {.at = {-432, 320}, .z = 1, .hidden = true});
     Door_Right = addSprite("LD_Door_Open2.png", {.at = {1568, 320}, .z = 1, .hidden = true});
@@ -110,8 +110,10 @@ void LevelScreen::Level_Thumb_Create()
         thumb->setTag(level);
         Thumb_Button[level] = thumb;
     }
-    for (const auto& [level, name, size, clip, at] : Thumb_Animals)
-        Hide_All_Slot(level, Add_Animal(Thumb_Button[level], name, clip, {.at = at, .scale = size}));
+    for (const auto& [level, name, size, clip, at] : Thumb_Animals) {
+        Skeleton* Thumb_Skeleton = Add_Animal(Thumb_Button[level], name, clip, {.at = at, .scale = size});
+        Hide_All_Slot(level, Thumb_Skeleton);
+    }
 
     for (int position = 1; position <= Game.Total_Show_Lvl; ++position) {
         const int level = Game.Show_Lvl_Thumb[position];
@@ -119,6 +121,13 @@ void LevelScreen::Level_Thumb_Create()
         Thumb_Button[level]->show();
         Thumb_Button[level]->setPosition(Thumb_Slot(position));
     }
+}
+
+// A level runs on while it fades out, and may start a sound that it will never get to stop.
+void LevelScreen::cameToFront()
+{
+    Game.PopupOpen = false;
+    audio::stopEffects();
 }
 
 void LevelScreen::Enter_Effect()
@@ -169,13 +178,13 @@ void LevelScreen::Cancel_Level_Start()
     Touch_Disable();
 }
 
-void LevelScreen::Back_Button_Click(Button& button)
+void LevelScreen::Back_Button_Click(Button&)
 {
     Cancel_Level_Start();
-    button.parent()->setEnabled(false);
+    Back_Button->parent()->setEnabled(false);
     audio::play("Tap_Button.mp3");
     const Action press = Pulse(0.1f, {0.1f - Item_Scale, Item_Scale - 0.1f}, {-Item_Scale, Item_Scale});
-    button.run(sequence(
+    Back_Button->run(sequence(
         press, delay(0.2f), call([] {
             director().replaceScene(MainScreen::createScene(), Transition{0.5f, Transition::Look::TilesFromBottomLeft});
         })));

@@ -24,9 +24,11 @@ private:
 
     void keyReleased(int keyCode) override;
     void update(float seconds) override { Game.Count_Ad_Time(seconds); }
-    void cameToFront() override { Game.PopupOpen = false; }
+    void cameToFront() override;
 
     Sprite* List_BG; // also the tap throttle
+    Sprite *Tree_Left, *Tree_Right;
+    MenuItem* Back_Button;
     ScrollView* Level_Scroll;
     Level_Table<Button*> Thumb_Button{};
     Sprite *Select_Aura, *Door_Left, *Door_Right;

@@ -15,8 +15,8 @@ void Setting_Panel::Create_LevelComplete_Popup()
     LC_Aura = LC_Board->addSprite("BT_LCPopup_aura.png", {.at = {309, 307.5}, .z = -1});
     for (int i = 0; i < 3; ++i) {
         LC_Stars[i] = LC_Board->addSprite("BT_LCPopup_Star.png", {.at = {242 + 80 * i, 124.5}, .scale = 0});
-        Sprite* thumb = LC_Board->addSprite("LS_Exit_Thumb_1.png", {.at = {10 + 300 * i, -205}, .scale = 0, .z = 1});
-        LC_Thumbs[i] = {thumb, New_Frame_Animation(thumb, static_cast<float>(i + 1))};
+        LC_Thumbs[i] = LC_Board->addSprite("LS_Exit_Thumb_1.png", {.at = {10 + 300 * i, -205}, .scale = 0, .z = 1});
+        LC_Badges[i] = New_Frame_Animation(LC_Thumbs[i], static_cast<float>(i + 1));
     }
     LC_Level_Btn = LC_Board->addSprite("BT_LC_Level.png", {.at = {164, 6.5}, .scale = 0.8f});
     LC_Replay_Btn = LC_Board->addSprite("BT_LC_Replay.png", {.at = {314, 6.5}, .scale = 0.8f});
@@ -48,7 +48,7 @@ void Setting_Panel::Open_LevelComplete_Popup()
     Touch_Disable();
     LC_Open = true;
     BridgeClass::Hide_Banner_Ad();
-    Show_Suggestions(LC_Thumbs);
+    Show_Suggestions(LC_Thumbs, LC_Badges);
     ++Game.PLAY_LEVEL_COUNT;
 
     audio::play("PanelIn.mp3");
@@ -87,7 +87,7 @@ Claim Setting_Panel::touchBegan(const Touch& touch)
         schedule(&Setting_Panel::Replace_Next_Level, 0.5f);
     }
     for (int slot = 0; slot < 3; ++slot) {
-        if (Sprite* thumb = LC_Thumbs[slot].Thumb; isHit(thumb) && Can_Take_Suggestion(slot)) {
+        if (Sprite* thumb = LC_Thumbs[slot]; isHit(thumb) && Can_Take_Suggestion(slot)) {
             Tap_Sound();
             thumb->run(Pulse(0.1f, thumb->scale().x - 0.1f, thumb->scale()));
             Take_Suggestion(slot);

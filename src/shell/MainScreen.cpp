@@ -27,9 +27,9 @@ MainScreen::MainScreen()
     MS_STN->Shrink_Buttons_Away();
     Apply_Music_Switch();
 
-    addSprite("MS_BG.png", {.at = Screen_Centre});
+    Title_BG = addSprite("MS_BG.png", {.at = Screen_Centre});
     Add_Tractor(this, {1400, 394}, {700, 394}, 10);
-    addSprite("MS_BG_Front.png", {.at = Screen_Centre});
+    Title_BG_Front = addSprite("MS_BG_Front.png", {.at = Screen_Centre});
     Add_Animals();
     Add_Logo();
     Add_Buttons();
@@ -40,17 +40,15 @@ MainScreen::MainScreen()
 
 void MainScreen::Add_Animals()
 {
-    Skeleton* cow =
+    Cow_Skeleton =
         Add_Animal(this, "Cow", "Happy", {.at = {1670 + Game.Max_Gap_WIDTH, -150}, .scale = Item_Scale - 0.1f});
-    cow->setSlotsAlpha(Cow_Dirt, 0);
-    Cow_Skeleton = cow;
+    Cow_Skeleton->setSlotsAlpha(Cow_Dirt, 0);
 
-    Skeleton* sheep = Add_Animal(this, "Front_Sheep", "Happy",
+    Sheep_Skeleton = Add_Animal(this, "Front_Sheep", "Happy",
                                  {.at = {30 - Game.Max_Gap_WIDTH, -620}, .scale = Item_Scale - 0.2f, .rotation = 20});
-    Hide_Slot_Series(sheep, "Leaf_", 7);
+    Hide_Slot_Series(Sheep_Skeleton, "Leaf_", 7);
     for (const char* slot : {"Body_Dirt", "Face_Dirt", "L_Hand_Dirt", "R_Ear_Dirt", "R_Hand_Dirt", "R_Leg_Dirt"})
-        sheep->setSlotAlpha(slot, 0);
-    Sheep_Skeleton = sheep;
+        Sheep_Skeleton->setSlotAlpha(slot, 0);
 }
 
 void MainScreen::Add_Logo()
@@ -65,7 +63,7 @@ void MainScreen::Add_Logo()
     Title_Hammer->run(forever(rotateBy(0.5f, -10), rotateBy(0.5f, 10), call([=] { Hammer_Particle->restart(); })));
 
     Sprite* Title_Sponge = Title_Logo->addSprite("MS_Title_Sponge.png", {.at = {443.8, 38.67}});
-    Title_Sponge->add<ParticleSystem>({.at = {40.61, 60.84}, .z = -1}, "LD_Title_Bubbles_Particls.plist");
+    Bubbles_Particle = Title_Sponge->add<ParticleSystem>({.at = {40.61, 60.84}, .z = -1}, "LD_Title_Bubbles_Particls.plist");
     Title_Sponge->run(forever(Nudge(0.5f, {0, 10})));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Screen.h"
+#include "skeleton/skeleton.h"
 
 namespace plimbury {
 
@@ -27,9 +28,9 @@ private:
 
     Setting_Panel* MS_STN;
     Load_Lvl* MS_Load = nullptr;
-    Node *Cow_Skeleton, *Sheep_Skeleton;
-    Sprite *Title_Logo, *Play_Button, *More_Games_Spot, *Privacy_Button;
-    ParticleSystem* Play_Particle;
+    Skeleton *Cow_Skeleton, *Sheep_Skeleton;
+    Sprite *Title_BG, *Title_BG_Front, *Title_Logo, *Play_Button, *More_Games_Spot, *Privacy_Button;
+    ParticleSystem *Bubbles_Particle, *Play_Particle;
 };
 
 } // namespace plimbury

@@ -57,11 +57,8 @@ public:
     void Replace_LevelScreen();
 
 private:
-    // A suggested level's picture, and its "new" badge.
-    struct Suggestion_Thumb {
-        Sprite *Thumb, *Badge;
-    };
-    using Suggestion_Thumbs = std::array<Suggestion_Thumb, 3>;
+    // One for each suggested level: its picture, or that picture's "new" badge.
+    using Suggestion_Row = std::array<Sprite*, 3>;
 
     void update(float seconds) override { Game.Count_Ad_Time(seconds); }
     void keyReleased(int keyCode) override;
@@ -83,8 +80,8 @@ private:
     // ---- The suggestions, which both popups show
     void Generate_Random_View_Method();
     static Sprite* New_Frame_Animation(Sprite* thumb, float wait);
-    void Show_Suggestions(const Suggestion_Thumbs& thumbs) const;
-    static void Pop_In(const Suggestion_Thumbs& thumbs, float scale);
+    void Show_Suggestions(const Suggestion_Row& thumbs, const Suggestion_Row& badges) const;
+    static void Pop_In(const Suggestion_Row& thumbs, float scale);
     bool Can_Take_Suggestion(int slot) const;
     void Take_Suggestion(int slot);
     void Replace_Next_Level();
@@ -119,12 +116,13 @@ private:
     int Suggest_Count = 0;               // the slots filled so far
 
     Sprite *Exit_Dim, *Exit_Board;
-    Suggestion_Thumbs Exit_Thumbs;
+    MenuItem *Yes_Item, *No_Item;
+    Suggestion_Row Exit_Thumbs, Exit_Badges;
     bool Exit_Open = false;
 
     Sprite *LC_Dim, *LC_Board, *LC_Aura, *LC_Level_Btn, *LC_Replay_Btn, *LC_Next_Btn;
     std::array<Sprite*, 3> LC_Stars;
-    Suggestion_Thumbs LC_Thumbs;
+    Suggestion_Row LC_Thumbs, LC_Badges;
     bool LC_Open = false;
 
     bool Touch_Listener = true, Leaving = false;

@@ -38,19 +38,19 @@ Sprite* Setting_Panel::New_Frame_Animation(Sprite* thumb, float wait)
     return badge;
 }
 
-void Setting_Panel::Show_Suggestions(const Suggestion_Thumbs& thumbs) const
+void Setting_Panel::Show_Suggestions(const Suggestion_Row& thumbs, const Suggestion_Row& badges) const
 {
     for (std::size_t slot = 0; slot < thumbs.size(); ++slot) {
         const int level = Suggest_Levels[slot];
-        thumbs[slot].Thumb->setPicture(Numbered("LS_Exit_Thumb_", level));
-        thumbs[slot].Badge->setVisible(level != 0 && !Game.Enter_In_Level[level]);
+        thumbs[slot]->setPicture(Numbered("LS_Exit_Thumb_", level));
+        badges[slot]->setVisible(level != 0 && !Game.Enter_In_Level[level]);
     }
 }
 
-void Setting_Panel::Pop_In(const Suggestion_Thumbs& thumbs, float scale)
+void Setting_Panel::Pop_In(const Suggestion_Row& thumbs, float scale)
 {
-    for (float wait = 0; const Suggestion_Thumb& suggestion : thumbs)
-        suggestion.Thumb->run(after(wait += 0.1f, bounceOut(scaleTo(0.2f, scale))));
+    for (float wait = 0; Sprite* thumb : thumbs)
+        thumb->run(after(wait += 0.1f, bounceOut(scaleTo(0.2f, scale))));
 }
 
 bool Setting_Panel::Can_Take_Suggestion(int slot) const

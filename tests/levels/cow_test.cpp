@@ -36,6 +36,13 @@ TEST_F(Cow_Barn, A_Missed_Tuft_Goes_Home_And_The_Hint_Returns)
     EXPECT_EQ(player.Count("host", "vibrate"), 0u);
 }
 
+TEST_F(Cow_Barn, The_Cow_Knows_Every_Clip_That_Chance_Or_A_Step_May_Ask_For)
+{
+    Skeleton cow("Cow");
+    for (const char* clip : {"Normal", "Happy", "Eyes_Moving", "Ear_Movement", "Angry", "Sad", "Walking", "Eating"})
+        EXPECT_GT(cow.play(clip), 0) << clip;
+}
+
 TEST_F(Cow_Barn, A_Released_Sponge_Keeps_Its_Progress)
 {
     ASSERT_TRUE(Reach(Sponge));

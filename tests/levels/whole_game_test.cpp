@@ -9,6 +9,7 @@ std::vector<int> Play_All_Ten(Player& player)
     std::vector<int> played;
     while (played.size() < Total_Level && Solve(player)) {
         played.push_back(Game.Selected_Level);
+        EXPECT_THAT(player.Looping_Sounds, IsEmpty()) << "after level " << played.back();
         player.Tap(player.Find("BT_LC_Next.png"));
         player.Wait(1);
     }

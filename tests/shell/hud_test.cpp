@@ -247,6 +247,20 @@ TEST_F(Hud, An_Uncovered_Scene_Follows_Its_Own_Popup)
     EXPECT_EQ(player->Screen_Name(), "LevelScreen");
 }
 
+TEST_F(Hud, A_Level_Leaves_No_Sound_Or_Ad_Behind_On_The_List)
+{
+    Press("BT_SETTING.png");
+    Open_Exit_Popup();
+    Press("BT_YES.png", 0.3f);
+    Press("BT_Level.png", 0); // its popup would open during the fade
+    View().run(after(0.6f, call([] { audio::loop("CCV_Cow_walk.mp3"); })));
+    player->Wait(2);
+    EXPECT_EQ(player->Screen_Name(), "LevelScreen");
+    EXPECT_EQ(player->Count("sound", "CCV_Cow_walk.mp3"), 1u);
+    EXPECT_THAT(player->Looping_Sounds, IsEmpty());
+    EXPECT_GT(player->Time_Of("host", "rectangleBannerHide"), player->Time_Of("host", "showRectangleBanner"));
+}
+
 TEST_F(Hud, Once_A_Way_Out_Is_Taken_There_Is_No_Other)
 {
     for (const char* wayOut : {"BT_YES.png", "LS_Exit_Thumb_2.png"}) {

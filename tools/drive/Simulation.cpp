@@ -35,7 +35,14 @@ struct Traced_Log : Traced<Log> {
 
 struct Traced_Audio : Traced<AudioDevice> {
     using Traced::Traced;
-    void play(SoundId, const std::string& file, bool) override { Run.Record("sound", file); }
+    void play(SoundId id, const std::string& file, bool looping) override
+    {
+        Run.Record("sound", file);
+        if (looping)
+            Run.Looping_Sounds[id] = file;
+    }
+    void stop(SoundId id) override { Run.Looping_Sounds.erase(id); }
+    void stopEffects() override { Run.Looping_Sounds.clear(); }
     void playMusic(const std::string& file, bool) override { Run.Record("music", file); }
     void setEffectsVolume(float volume) override { Run.Effects_Volume = volume; }
     void setMusicVolume(float volume) override { Run.Music_Volume = volume; }

@@ -69,6 +69,7 @@ public:
     // What the host answers, which may change while the game runs.
     desktop::StandInHost::Answers& Host() { return Stand_In->answers; }
     float Music_Volume = 1, Effects_Volume = 1;
+    std::map<SoundId, std::string> Looping_Sounds; // those that nothing has stopped yet
 
 private:
     void Watch_Scene();

@@ -15,9 +15,9 @@ Tween Cross_To(Vec2 target)
 void Add_Cloud(Node* parent, float from, float to, float wait)
 {
     const auto inSky = [](float x) { return Vec2{x, random::between(497, 632)}; };
-    Sprite* cloud = parent->addSprite("Common_Cloud.png", {.at = inSky(from), .flipped = from > to});
+    Sprite* Cloud_Sprite = parent->addSprite("Common_Cloud.png", {.at = inSky(from), .flipped = from > to});
     const Tween crossing = Cross_To(inSky(to));
-    cloud->run(after(wait, forever(crossing, place(inSky(from)))));
+    Cloud_Sprite->run(after(wait, forever(crossing, place(inSky(from)))));
 }
 
 } // namespace
@@ -30,9 +30,10 @@ void Add_Clouds(Node* parent)
 
 Sprite* Add_Sun(Node* parent, const Placement& placement)
 {
-    Sprite* sun = parent->addSprite("Common_Sun.png", placement);
-    sun->addSprite("Common_Sun_Rays.png", {.at = sun->middle()})->run(forever(rotateBy(5, 90)));
-    return sun;
+    Sprite* Sun_Sprite = parent->addSprite("Common_Sun.png", placement);
+    Sprite* Sun_Rays = Sun_Sprite->addSprite("Common_Sun_Rays.png", {.at = Sun_Sprite->middle()});
+    Sun_Rays->run(forever(rotateBy(5, 90)));
+    return Sun_Sprite;
 }
 
 Sprite* Add_Windmill(Node* parent, const std::string& tower, const Placement& placement, const std::string& sails,

@@ -29,7 +29,7 @@ void Cow_Cleanning_View::Hay_Action()
     Effect_Id = audio::play("HCV_Dustbin_SFX.mp3");
     BridgeClass::Vibrate(35);
     Tool_Sprite->hide();
-    Held_Icon->setTag(Tag_Done);
+    Picked_Hay->setTag(Tag_Done);
     Trolley_Hay[Trolley_Hay_Count++]->show();
     Trolley->run(Nudge(0.1f, {0, -20}));
     Burst("HCV_Dustbin_Particle.plist", {682, 194});

@@ -89,13 +89,15 @@ private:
 
     Skeleton* Char_Skeleton;
     Lather Coat{*this};
-    Sprite *BG_Front, *Busy_Node, *House_Dirt, *Trolley, *Hay_Basket, *Basket_Hay;
+    Sprite *BG_Front, *Busy_Node, *House_Sprite, *Hay_Heap, *Hay_Cart;
+    Sprite *House_Dirt, *Trolley, *Trolley_Shadow, *Hay_Basket, *Basket_Hay;
     Sprite *Vacuum_Icon, *Web_Icon, *Sponge_Icon, *Shower_Icon, *Towel_Icon;
     Sprite *Milk_Bucket, *Bucket_Milk, *Stall_Sprite, *Stall_Bucket, *Pouring_Sprite;
     std::vector<Sprite*> Floor_Puddle, Floor_Hay, Trolley_Hay, Insect_Sprite, Milk_Squirt;
     std::array<Bottle, 3> Bottles;
     ParticleSystem *Sponge_Bubbles, *Shower_Spray, *Web_Dust, *Towel_Dust, *Vacuum_Dust;
 
+    Sprite* Picked_Hay = nullptr;
     std::size_t Trolley_Hay_Count = 0, Insects_Killed = 0, Bottle_Index = 0;
     int Bites = 2; // the portions eaten plus 2: the basket's picture while a portion is in hand
     int Milk_Taps = 0;

@@ -80,9 +80,9 @@ void Cow_Cleanning_View::Add_Landscape()
     Flutter_Upwards(Add_Butterfly(this, 1));
     Flutter_Across(Add_Butterfly(this, 1));
     Busy_Node = addSprite();
-    addSprite("CCV_House.png", {.at = House_Place, .scale = Item_Scale});
-    addSprite("CCV_HayHeap.png", {.at = {1069, 276}, .scale = Item_Scale});
-    addSprite("CCV_Haycart.png", {.at = {714, 270}, .scale = Item_Scale});
+    House_Sprite = addSprite("CCV_House.png", {.at = House_Place, .scale = Item_Scale});
+    Hay_Heap = addSprite("CCV_HayHeap.png", {.at = {1069, 276}, .scale = Item_Scale});
+    Hay_Cart = addSprite("CCV_Haycart.png", {.at = {714, 270}, .scale = Item_Scale});
 }
 
 void Cow_Cleanning_View::Add_Cow()
@@ -112,7 +112,7 @@ void Cow_Cleanning_View::Add_Milk_Bucket()
 void Cow_Cleanning_View::Add_Trolley()
 {
     Trolley = addSprite("CCV_Trolly.png", {.at = {864, 297}, .scale = Item_Scale - 0.4f, .hidden = true});
-    Trolley->addSprite("CCV_Trolly_Shadow.png", {.at = Trolley->middle(), .z = -1});
+    Trolley_Shadow = Trolley->addSprite("CCV_Trolly_Shadow.png", {.at = Trolley->middle(), .z = -1});
     for (const Vec2 at : Hay_In_Trolley)
         Trolley_Hay.push_back(Trolley->addSprite("CCV_Hay_Floor.png", {.at = at, .hidden = true}));
 }

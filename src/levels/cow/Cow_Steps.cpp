@@ -165,8 +165,9 @@ void Cow_Cleanning_View::On_Pick()
 {
     switch (Tool_Index) {
     case Hay:
-        if (Sprite* tuft = First_Picked(Floor_Hay))
-            Click_Common_Action(tuft, {.Picture = "CCV_Hay_Floor.png", .Scale = tuft->scale().x, .Carry = {0, 20}});
+        Picked_Hay = First_Picked(Floor_Hay);
+        if (Picked_Hay)
+            Click_Common_Action(Picked_Hay, {.Picture = "CCV_Hay_Floor.png", .Scale = Picked_Hay->scale().x, .Carry = {0, 20}});
         return;
     case Vacuum:
         if (Can_Pick(Vacuum_Icon)) {
@@ -184,21 +185,11 @@ void Cow_Cleanning_View::On_Pick()
             Swat(insect);
         return;
     case Sponge:
-        if (Picks_Rub_Tool(Sponge_Icon))
-            Click_Common_Action(Sponge_Icon, Sponge_Grip);
-        return;
+        return Pick_Sponge(*this, Sponge_Icon);
     case Shower:
-        if (Picks_Rub_Tool(Shower_Icon)) {
-            Switch_On(Shower_Spray, "PCV_Shower_SFX.mp3");
-            Click_Common_Action(Shower_Icon, Shower_Grip({-130, 120}));
-        }
-        return;
+        return Pick_Shower(*this, Shower_Icon, Shower_Spray, Shower_Grip({-130, 120}));
     case Towel:
-        if (Picks_Rub_Tool(Towel_Icon)) {
-            Click_Common_Action(Towel_Icon, Towel_Grip);
-            Tool_Sprite->run(Towel_Swing());
-        }
-        return;
+        return Pick_Towel(*this, Towel_Icon, Tool_Sprite);
     case Feeding:
         if (Can_Pick(Basket_Hay))
             Take_Portion();
