@@ -73,7 +73,7 @@ void Sheep_Cleanup_View::Body_Leaves_Action()
     if (!Tool_Sprite->box().meets(Bucket_Mouth))
         return Miss(0.51f);
 
-    Land_In_Bucket(Bucket_Leaf[Number_In(Leaf_Hit, Held_Icon) - 1]);
+    Land_In_Bucket(Bucket_Leaf[Number_In(Leaf_Hit, Picked_Leaf) - 1]);
     Burst("HCV_Dustbin_Particle.plist", Above(Bucket_Back));
     if (++Leaves_Dropped < Leaf_Hit.size())
         return Hint_After(0.51f);

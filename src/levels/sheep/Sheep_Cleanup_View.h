@@ -39,6 +39,7 @@ private:
     void Show_Tool_Hint() override;
     void On_Pick() override;
     void Pull_From_Coat(Sprite* target, float scale);
+    void Put_Back_On_Coat(const Sprite* target);
     void On_Drag() override;
     void On_Release() override;
     void Tool_End() override;
@@ -66,6 +67,7 @@ private:
     std::vector<Sprite*> Floor_Leaf, Bucket_Leaf, Bucket_Wool;
     // Unseen touch targets over the coat, each named after the slot that it stands for.
     std::vector<Sprite*> Leaf_Hit, Cotton_Hit;
+    Sprite *Picked_Leaf = nullptr, *Picked_Cotton = nullptr;
     std::vector<ParticleSystem*> Leaf_Fall_Emitter;
     ParticleSystem *Bubbles_Emitter, *Shower_Emitter, *Towel_Emitter, *Dryer_Emitter;
 

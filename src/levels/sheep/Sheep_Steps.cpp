@@ -122,8 +122,9 @@ void Sheep_Cleanup_View::On_Pick()
         }
         return;
     case Coat_Leaves:
-        if (Sprite* leaf = First_Picked(Leaf_Hit))
-            Pull_From_Coat(leaf, Item_Scale);
+        Picked_Leaf = First_Picked(Leaf_Hit);
+        if (Picked_Leaf)
+            Pull_From_Coat(Picked_Leaf, Item_Scale);
         return;
     case Sponge:
         return Pick_Sponge(*this, Sponge_Icon);
@@ -132,9 +133,10 @@ void Sheep_Cleanup_View::On_Pick()
     case Towel:
         return Pick_Towel(*this, Towel_Icon, Tool_Sprite);
     case Cotton:
-        if (Sprite* tuft = First_Picked(Cotton_Hit)) {
+        Picked_Cotton = First_Picked(Cotton_Hit);
+        if (Picked_Cotton) {
             Play_Ireeted_Animation();
-            Pull_From_Coat(tuft, Item_Scale - 0.2f);
+            Pull_From_Coat(Picked_Cotton, Item_Scale - 0.2f);
         }
         return;
     }
@@ -144,6 +146,12 @@ void Sheep_Cleanup_View::Pull_From_Coat(Sprite* target, float scale)
 {
     Char_Skeleton->setSlotAlpha(target->name(), 0);
     Click_Common_Action(target, {.Picture = target->pictureName(), .Scale = scale, .Carry = {0, 20}});
+}
+
+// The slot shows again as what was pulled from it arrives home.
+void Sheep_Cleanup_View::Put_Back_On_Coat(const Sprite* target)
+{
+    Char_Skeleton->run(after(Setup.Return_Time, call([this, target] { Char_Skeleton->setSlotAlpha(target->name(), 1); })));
 }
 
 void Sheep_Cleanup_View::On_Drag()
@@ -176,9 +184,10 @@ void Sheep_Cleanup_View::Tool_End()
 {
     Shower_Emitter->stop();
     Dryer_Emitter->stop();
-    if (Tool_Index == Coat_Leaves || Tool_Index == Cotton)
-        Char_Skeleton->run(
-            after(0.5f, call([this, slot = Held_Icon->name()] { Char_Skeleton->setSlotAlpha(slot, 1); })));
+    if (Tool_Index == Coat_Leaves)
+        Put_Back_On_Coat(Picked_Leaf);
+    else if (Tool_Index == Cotton)
+        Put_Back_On_Coat(Picked_Cotton);
     Editing::Tool_End();
 }
 
