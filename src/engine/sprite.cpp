@@ -36,13 +36,13 @@ void Sprite::draw(Canvas& canvas, const Affine& toWorld) const
     drawRegion(canvas, toWorld, unitSquare);
 }
 
-void Sprite::drawRegion(Canvas& canvas, const Affine& toWorld, const Rect& region) const
+void Sprite::drawRegion(Canvas& canvas, const Affine& toWorld, const Rect& region, float alpha) const
 {
     if (!shown)
         return;
     const Affine whole = Affine::onto(flipped ? Rect{size().x, 0, -size().x, size().y} : localBox());
     canvas.add(
-        {shown.get(), toWorld * whole * Affine::onto(region), region, colour(), static_cast<float>(opacity()) / 255});
+        {shown.get(), toWorld * whole * Affine::onto(region), region, colour(), alpha * static_cast<float>(opacity()) / 255});
 }
 
 ProgressBar::ProgressBar(const std::string& picture, Vec2 midpoint, Vec2 changeRate)

@@ -24,7 +24,7 @@ protected:
     void apply(const Placement& placement) override;
     void draw(Canvas& canvas, const Affine& toWorld) const override;
     // Draws a share of the picture, in its place.
-    void drawRegion(Canvas& canvas, const Affine& toWorld, const Rect& region) const;
+    void drawRegion(Canvas& canvas, const Affine& toWorld, const Rect& region, float alpha = 1) const;
 
 private:
     PictureRef shown;

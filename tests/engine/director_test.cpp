@@ -119,5 +119,27 @@ TEST_F(Touches, ADragScrollsCancelsTheButtonAndSpringsBackAtTheEnd)
     EXPECT_EQ(pressed, "x") << "a wobble is still a tap";
 }
 
+TEST_F(Touches, AnUprightListIsSeenAndPressedOnlyInsideItsWindow)
+{
+    auto* list = scene().add<ScrollView>({.at = {100, 100}}, Size{200, 200}, 500.0f, ScrollView::Axis::Upright);
+    list->setClipping(true);
+    addItem(list->content(), {100, 215}, 'a');
+    addItem(list->content(), {100, 450}, 'b');
+    ASSERT_THAT(drawnBoxes(), Contains(IsBox(Rect{150, 290, 100, 10})));
+    EXPECT_THAT(drawn().front().region, IsBox(Rect{0, 0, 1, 0.2f})) << "the picture is cut, not squeezed";
+    tap({200, 320});
+    tap({200, 550});
+    tap({200, 295});
+    EXPECT_EQ(pressed, "a");
+
+    touch(TouchPhase::Began, {200, 295});
+    for (int y = 255; y >= 15; y -= 40)
+        touch(TouchPhase::Moved, {200, y});
+    touch(TouchPhase::Ended, {200, 15});
+    wait(3);
+    tap({200, 250});
+    EXPECT_EQ(pressed, "ab") << "the drag presses nothing, and ends with the top in the window";
+}
+
 } // namespace
 } // namespace engine

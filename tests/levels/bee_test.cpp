@@ -52,6 +52,21 @@ TEST_F(Bee_Garden, The_Pirates_Scare_The_Bees_Until_All_Six_Are_Sprayed)
     EXPECT_EQ(player.Count("sound", "HNYB_Bees_SFX"), 0u);
 }
 
+TEST_F(Bee_Garden, The_Sixth_Pirate_Cuts_The_Buzzing_Short)
+{
+    struct Ear : engine::AudioDevice {
+        void play(SoundId id, const std::string& file, bool) override { Buzz = file == "HNYB_Bees_SFX.mp3" ? id : Buzz; }
+        void stop(SoundId id) override { Buzz = id == Buzz ? 0 : Buzz; }
+        SoundId Buzz = 0;
+    };
+    const auto ear = std::make_shared<Ear>();
+    services().audio = ear;
+    ASSERT_TRUE(player.Reach_Step("Honey_View_1", Honey_View_1::Spraying, 18));
+    EXPECT_NE(ear->Buzz, 0u);
+    ASSERT_TRUE(player.Finish_This_Step());
+    EXPECT_EQ(ear->Buzz, 0u);
+}
+
 TEST_F(Bee_Garden, Only_Three_Houses_Open_And_Only_After_The_Clock)
 {
     const auto tapEveryHouse = [this] {
@@ -100,6 +115,30 @@ TEST_F(Bee_Garden, Three_Cycles_Fill_The_Bucket)
     EXPECT_TRUE(player.Find("HNYB_Bucket_6.png"));
     EXPECT_THAT(player.All("HNYB_House_3.png"), SizeIs(3));
     EXPECT_EQ(player.Count("sound", "HN_Machine"), 3u);
+}
+
+TEST(Bee_Garden_Frames, On_A_Tall_Screen_The_Machine_And_The_Bucket_Take_Drops_Where_They_Stand)
+{
+    Test_Player player{{.Frame = {1024, 768}, .Level = 4}};
+    ASSERT_TRUE(player.Reach_Step("Honey_View_2", Hive));
+    player.Carry(player.Find("HNYB_House_2.png"), Over_Machine - Vec2{0, Game.Max_Gap_HEIGHT});
+    EXPECT_TRUE(player.View()->Is_Step_Over());
+
+    ASSERT_TRUE(player.Reach_Step("Honey_View_2", Bottle));
+    player.Carry(player.Find("HNYB_HoneyBottleBack.png"), Position_Of(player.Find("HNYB_Bucket_0.png")));
+    EXPECT_TRUE(player.Find("HNYB_Bucket_2.png"));
+}
+
+TEST(Bee_Garden_Frames, On_A_Wide_Screen_A_Cloud_Starts_Again_Out_Of_Sight)
+{
+    Test_Player player{{.Frame = {2520, 1080}, .Level = 4}};
+    ASSERT_TRUE(player.Reach_Step("Honey_View_1", Honey_View_1::Watering));
+    const Node* cloud = player.Find("HNYB_Cloud.png");
+    float furthest = 0;
+    const auto hasStartedAgain = [&] { return std::exchange(furthest, std::max(furthest, cloud->position().x)) > 1000 && cloud->position().x < 0; };
+    ASSERT_TRUE(player.Wait_Until(hasStartedAgain, 45));
+    EXPECT_GT(furthest - 60, Player::Reach().right()) << "the drawing begins 60 left of its place";
+    EXPECT_LT(Box_Of(cloud).right(), Player::Reach().x - 10);
 }
 
 } // namespace

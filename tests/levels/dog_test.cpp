@@ -66,6 +66,16 @@ TEST_F(Dog_Yard, The_House_Column_Scrolls_Inside_Its_Panel)
     EXPECT_TRUE(player.Find("DCV_House_5.png"));
 }
 
+TEST_F(Dog_Yard, No_House_Can_Be_Chosen_Through_A_Popup)
+{
+    ASSERT_TRUE(Reach(House_Style));
+    player.Back();
+    player.Wait(1.5f);
+    ASSERT_TRUE(Game.PopupOpen);
+    player.Tap(Thumb(2));
+    EXPECT_TRUE(player.Find("DCV_House_1.png"));
+}
+
 TEST_F(Dog_Yard, Done_Waits_For_A_Choice_And_For_Its_Own_Flight)
 {
     ASSERT_TRUE(Reach(House_Style));
@@ -132,6 +142,28 @@ TEST_F(Dog_Yard, Each_Bone_Counts_Once_And_Thirty_End_The_Level)
     const Vec2 place = player.Animal("Dog")->position();
     player.Drag({200, 300}, {100, 300}, 0.1f);
     EXPECT_EQ(player.Animal("Dog")->position(), place);
+}
+
+TEST_F(Dog_Yard, The_Bar_Counts_A_Bone_That_Is_Caught_While_It_Still_Rises)
+{
+    ASSERT_TRUE(player.Reach_Step("DogCleanup_View1", DogCleanup_View1::Catching, 0));
+    const auto atRim = [this] {
+        auto bones = player.All("DCV_Bone.png");
+        std::erase_if(bones, [this](const Node* bone) {
+            return bone->parent() != player.View() || !Is_Solid(bone) || std::abs(bone->position().y - 320) > 40;
+        });
+        return bones;
+    };
+    player.Down({-500, 60});
+    player.Move({-500, 60});
+    ASSERT_TRUE(player.Wait_Until([&] { return atRim().size() == 2; }, 90));
+    const std::size_t before = player.Count("sound", "DCV_Bone_Catch");
+    for (const Node* bone : atRim())
+        player.Move(bone->position());
+    player.Move({-500, 60});
+    player.Wait(0.1f);
+    ASSERT_EQ(player.Count("sound", "DCV_Bone_Catch"), before + 2);
+    EXPECT_NEAR(player.Bar_Percent(), (before + 2) * 100.0 / 30, 0.01);
 }
 
 } // namespace

@@ -199,14 +199,12 @@ void Honey_View_1::View_Done()
 void Honey_View_1::Jug_Action()
 {
     const Rect can = Tool_Sprite->box();
-    Sprite* flower = First_Untouched_In(Flower, {can.right(), can.y - 20, 50, 70});
-    if (!flower)
-        return;
-
-    HNYBV1_Hand->HideArrow1();
-    flower->setTag(Tag_Done);
-    Frame_Animation_WO_SOUND(flower, 0, 1, 3, "HNYB_Flower_", 1, 0.5f);
-    ++Flowers_Watered;
+    if (Sprite* flower = First_Untouched_In(Flower, {can.right(), can.y - 20, 50, 70})) {
+        HNYBV1_Hand->HideArrow1();
+        flower->setTag(Tag_Done);
+        ++Flowers_Watered;
+        Frame_Animation_WO_SOUND(flower, 0, 1, 3, "HNYB_Flower_", 1, 0.5f);
+    }
     if (Flowers_Watered == 1 || Flowers_Watered == 3 || Flowers_Watered == 5)
         Pond->run(scaleTo(0.5f, static_cast<float>(Flowers_Watered + 1) / 10));
 
@@ -265,7 +263,7 @@ void Honey_View_1::Spray_Action()
     if (++Pyrates_Sprayed < Pyrates)
         return;
     Buzz_Node->stopActions();
-    audio::stop(Buzz_Id);
+    audio::stop(Buzz_Id); // the hiss has just taken its place in Effect_Id
     Spray_Icon->setTag(Tag_Done);
     Tool_End();
     Finish_Step(0.21f);

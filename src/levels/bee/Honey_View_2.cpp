@@ -34,6 +34,13 @@ Placement Below(Vec2 place, float depth = Rise.y)
     return {.at = place - Vec2{0, Game.Max_Gap_HEIGHT + depth}, .scale = Item_Scale, .hidden = true};
 }
 
+// On a tall screen the machine and the bucket stand lower, so their mouths reach down as far.
+Rect Deepened(const Rect& mouth)
+{
+    const Vec2 gap{0, Game.Max_Gap_HEIGHT};
+    return Rect::from(mouth.corner() - gap, mouth.size() + gap);
+}
+
 // A bee crosses the garden and comes back, and then wriggles in at its door.
 void Fly_To_Door(Skeleton* bee, bool fromRight, float wait, Vec2 door)
 {
@@ -241,10 +248,10 @@ void Honey_View_2::Take_Hive(std::size_t index)
     House[index]->setPicture("HNYB_House_3.png");
 }
 
-// Counts and praises a drop on the target, or sends what was in hand home.
-bool Honey_View_2::Delivers_To(const Rect& target)
+// Counts and praises a drop into the mouth, or sends what was in hand home.
+bool Honey_View_2::Delivers_To(const Rect& mouth)
 {
-    if (!Rect::around(Tool_Sprite->box().centre(), {50, 50}).meets(target)) {
+    if (!Rect::around(Tool_Sprite->box().centre(), {50, 50}).meets(Deepened(mouth))) {
         Miss(0.21f);
         return false;
     }

@@ -40,7 +40,7 @@ private:
     // ---- The work
     void Open_House(std::size_t index);
     void Take_Hive(std::size_t index);
-    bool Delivers_To(const Rect& target);
+    bool Delivers_To(const Rect& mouth);
     void Beehieve_Action();
     void Turn_Crank();
     void Open_Tap();

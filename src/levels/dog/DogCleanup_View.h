@@ -102,7 +102,7 @@ private:
     Skeleton* Char_Skeleton;
     Lather Coat{*this};
     Sprite *Busy_Node, *Click_Cooldown, *Done_Flag, *Yard_Sprite, *Done_Btn;
-    Sprite *House_Sprite, *House_Dirt, *Spider_Web, *House_Banner;
+    Sprite *House_Sprite, *House_Grass, *House_Dirt, *Spider_Web, *House_Banner;
     std::vector<Sprite*> Floor_Puddle; // done once jumped in, finished once vacuumed
     std::vector<Sprite*> House_Mud, Bowl_Food, Carried_Food, Banner_Style_Thumb;
     Sprite *Vacuum_Icon, *Sponge_Icon, *Shower_Icon, *Towel_Icon, *Web_Cleaner_Icon;

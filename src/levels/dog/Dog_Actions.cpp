@@ -13,8 +13,8 @@ constexpr std::string_view Second_Mud[] = {"L_Leg_Dirt", "R_Leg_Dirt", "Tail_Dir
 constexpr Rect Puppy_Mouth{735, 361, 97, 58};
 
 constexpr Rub_Rule Dusting = Duster_Rub(51, 0.1f);
-constexpr Rub_Rule Soaping = Sponge_Rub(std::size(Dog_Foam_Spots), 0.05f);
-constexpr Rub_Rule Rinsing = Shower_Rub(std::size(Dog_Foam_Spots), 0.05f);
+constexpr Rub_Rule Soaping = Sponge_Rub(std::size(Foam_Spot), 0.05f);
+constexpr Rub_Rule Rinsing = Shower_Rub(std::size(Foam_Spot), 0.05f);
 constexpr Rub_Rule Drying = Towel_Rub(std::size(Dog_Drops), 0.05f, 100);
 
 Action Yip()

@@ -44,7 +44,7 @@ DogCleanup_View::DogCleanup_View()
 
     Char_Skeleton = Add_Puppy(this, "Normal", {.at = Puppy_Home, .scale = Item_Scale - 0.2f});
     Coat.Add_Drops(Char_Skeleton, Dog_Drops);
-    Coat.Add_Foam(Char_Skeleton, Dog_Foam_Spots, {.Scale_Spread = 0.3f, .Least_Turn = 1, .Most_Turn = 360});
+    Coat.Add_Foam(Char_Skeleton, Foam_Spot, {.Scale_Spread = 0.3f, .Least_Turn = 1, .Most_Turn = 360});
 
     Add_Tool_Icons();
     Add_Side_Panel();
@@ -58,7 +58,7 @@ DogCleanup_View::DogCleanup_View()
 void DogCleanup_View::Add_House()
 {
     House_Sprite = addSprite("DCV_House_1.png", {.at = {298, 318}, .scale = Item_Scale});
-    addSprite("DCV_House_Grass.png", {.at = {298, 318}, .scale = Item_Scale});
+    House_Grass = addSprite("DCV_House_Grass.png", {.at = {298, 318}, .scale = Item_Scale});
     House_Dirt = addSprite("DCV_House_Dirt.png", {.at = {332, 358}});
     Spider_Web = addSprite("DCV_House_Spiderweb.png", {.at = {332, 358}});
     House_Banner = addSprite("DCV_House_Banner_1.png", {.at = {316, 366}, .scale = Item_Scale, .rotation = -35});

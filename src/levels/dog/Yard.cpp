@@ -3,12 +3,33 @@
 #include "levels/common/Scenery.h"
 
 namespace plimbury {
+namespace {
+
+// It grows from the left like any bar, but its growing end melts into the sky.
+class Rainbow : public ProgressBar {
+public:
+    Rainbow() : ProgressBar("Common_Rainbow.png", {0, 1}, {1, 0}) {}
+
+private:
+    void draw(engine::Canvas& canvas, const engine::Affine& toWorld) const override
+    {
+        constexpr int slices = 104;
+        constexpr float width = 1.0f / slices, haze = 0.25f;
+        const float tip = percent() / 100 * (1 + haze);
+        for (int slice = 0; slice < slices; ++slice) {
+            const float left = static_cast<float>(slice) * width;
+            drawRegion(canvas, toWorld, {left, 0, width, 1}, std::clamp((tip - left) / haze, 0.0f, 1.0f));
+        }
+    }
+};
+
+} // namespace
 
 Sprite* Add_Yard(Node* view)
 {
     Add_Clouds(view);
     Add_Windmill(view, "HNYB_Wildmill.png", {.at = {121, 509}}, "HNYB_WindFan.png", {65, 125}, 2);
-    auto* rainbow = view->add<ProgressBar>({.at = {986, 470}}, "Common_Rainbow.png", Vec2{0, 1}, Vec2{1, 0});
+    auto* rainbow = view->add<Rainbow>({.at = {986, 470}});
     rainbow->run(forever(progressTo(5, 100), delay(2), fadeTo(2, 0), progressTo(0, 0), fadeTo(0, 255)));
     Add_Sun(view, {.at = {607, 473}});
     Sprite* yard = view->addSprite("DCV_BG.png", {.at = Screen_Centre});
