@@ -65,6 +65,8 @@ TEST_F(Hen_House, The_Rake_Takes_At_Its_Hint_And_Sweeps_In_Eight_Paced_Pushes)
     for (const Node* grass : player.All("HCV_Floor_Grass_?.png"))
         places.push_back(std::round(grass->position().x));
     EXPECT_THAT(places, ElementsAre(259 + 1000, 486 + 900, 786 + 700, 930 + 600, 658 + 800, 650 + 800));
+    for (const char* swept : {"HCV_Floor_Grass_?.png", "HCV_Dirty_Object_1.png"})
+        EXPECT_THAT(player.All(swept), Each(Property(&Node::opacity, 0))) << "a wide screen would show it";
 }
 
 TEST_F(Hen_House, A_Hen_Takes_Only_The_Food_That_She_Thinks_Of)
@@ -124,6 +126,17 @@ TEST_F(Hen_House, A_Missed_Egg_Cracks_And_Seven_Caught_Ones_Lead_Outside)
     ASSERT_TRUE(Solve(player, {"Hen_Cleanup_View1"}));
     EXPECT_EQ(player.Count("sound", "HCV)Egg_Shell_Remove"), 8u);
     EXPECT_EQ(player.Count("sound", "HCV_Egg_Creck"), 1u);
+}
+
+// Chance decides which hen plays what, so no one game asks for all of these.
+TEST_F(Hen_House, Both_Breeds_Have_Every_Clip)
+{
+    for (const int index : {0, 1}) {
+        Hen hen(index);
+        for (const char* clip : {"Idle", "Eyes_Moving", "Egg", "Eating_1", "Eating_2", "Walking", "Running"})
+            EXPECT_GT(hen.play(clip), 0.1f) << clip;
+        EXPECT_LE(hen.play("Eating_1"), 1.5f) << "she walks off after that long";
+    }
 }
 
 struct Farmyard : Test {

@@ -12,13 +12,13 @@ inline bool Fade_Dirt(Node* dirt, int amount)
     return dirt->opacity() == 0;
 }
 
-// Marks the dirt as done, with a buzz, a chime and a shine.
-inline void Praise_Clean(Editing& view, Node* dirt)
+// Marks the dirt as done, with a buzz, a chime and a shine: on the dirt, unless it is given another place.
+inline void Praise_Clean(Editing& view, Node* dirt, std::optional<Vec2> shine = std::nullopt)
 {
     BridgeClass::Vibrate(35);
     Tool_Done_Sound();
     dirt->setTag(Tag_Done);
-    view.Shine_Burst(dirt->position());
+    view.Shine_Burst(shine.value_or(dirt->position()));
 }
 
 // One accepted move over a single sheet of dirt, which thins with each and shines when it has gone.

@@ -39,8 +39,8 @@ Hen_Cleanup_View1::Hen_Cleanup_View1() : Editing({.Background = "HCV_BG1.png", .
 void Hen_Cleanup_View1::Add_Landscape()
 {
     Add_Clouds(this);
-    Add_Windmill(this, "PCV_Wildmill.png", {.at = {909, 517}, .scale = Item_Scale - 0.3f}, "PCV_Mill.png", {105, 259},
-                 4);
+    Windmill_Sprite = Add_Windmill(this, "PCV_Wildmill.png", {.at = {909, 517}, .scale = Item_Scale - 0.3f},
+                                   "PCV_Mill.png", {105, 259}, 4);
     Add_Tractor(this, {1400, 451}, {-500, 521}, 20);
     Front_BG_Sprite = addSprite("HCV_BG2.png", {.at = Screen_Centre});
     Flutter_Across(Add_Butterfly(this, 0));
@@ -49,28 +49,28 @@ void Hen_Cleanup_View1::Add_Landscape()
 Hen_Cleanup_View1::Nest Hen_Cleanup_View1::Add_Nest_Box(int box)
 {
     Sprite* hutch = addSprite("HCV1_Stable.png", Boxes[box].Place);
-    hutch->addSprite("HCV1_Stable_Front.png", {.at = {388, 280}});
-    hutch->addSprite("HCV1_Stable_Back.png", {.at = {432, 55}});
-    Sprite* hen = hutch->addSprite("HCV1_Hen1.png", {.at = {383, 114}, .anchor = Vec2{0.5, 0}, .hidden = true});
-    hen->run(forever(Pulse(1, {1, 0.95}, 1)));
-    hutch->addSprite("HCV1_Stable_Front1.png", {.at = {388, 280}});
-    hutch->addSprite("HCV1_Stable_Grass.png", {.at = {405, 105}});
-
-    return {.Drop_Marker = addSprite("BT_CLOSE.png", {.at = Boxes[box].Marker, .scale = Item_Scale, .hidden = true}),
-            .Sitting_Hen = hen,
-            .Sitting_Wing = hen->addSprite("HCV1_Hen1_Wing.png", {.at = {85, 57}})};
+    Nest nest;
+    nest.Box_Front = hutch->addSprite("HCV1_Stable_Front.png", {.at = {388, 280}});
+    nest.Box_Back = hutch->addSprite("HCV1_Stable_Back.png", {.at = {432, 55}});
+    nest.Sitting_Hen = hutch->addSprite("HCV1_Hen1.png", {.at = {383, 114}, .anchor = Vec2{0.5, 0}, .hidden = true});
+    nest.Sitting_Hen->run(forever(Pulse(1, {1, 0.95}, 1)));
+    nest.Sitting_Wing = nest.Sitting_Hen->addSprite("HCV1_Hen1_Wing.png", {.at = {85, 57}});
+    nest.Box_Cover = hutch->addSprite("HCV1_Stable_Front1.png", {.at = {388, 280}});
+    nest.Box_Grass = hutch->addSprite("HCV1_Stable_Grass.png", {.at = {405, 105}});
+    nest.Drop_Marker = addSprite("BT_CLOSE.png", {.at = Boxes[box].Marker, .scale = Item_Scale, .hidden = true});
+    return nest;
 }
 
 // The worm stands between the halves of the yard's holes, and so does without its own.
 void Hen_Cleanup_View1::Add_Worm()
 {
     for (const Vec2 at : Holes)
-        addSprite("HCV_Warm_Back.png", {.at = at, .scale = Item_Scale});
+        Hole_Back.push_back(addSprite("HCV_Warm_Back.png", {.at = at, .scale = Item_Scale}));
     Worm_Skeleton = Add_Animal(this, "worm", "Moving", {.at = Far_Away, .scale = Item_Scale, .hidden = true});
     Worm_Skeleton->setSlotAlpha("Back", 0);
     Worm_Skeleton->setSlotAlpha("Front", 0);
     for (const Vec2 at : Holes)
-        addSprite("HCV_Warm_Front.png", {.at = at, .scale = Item_Scale});
+        Hole_Front.push_back(addSprite("HCV_Warm_Front.png", {.at = at, .scale = Item_Scale}));
 }
 
 void Hen_Cleanup_View1::Add_Hens()

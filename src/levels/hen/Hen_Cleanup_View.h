@@ -51,7 +51,6 @@ private:
     // ---- The work
     void WebClean_Action();
     void DustClean_Action();
-    void Mark_Clean(Sprite* dirt, Vec2 shine);
     void TrashObject_Action();
     void GrassMove_Action();
     void Push_Rake();
@@ -70,11 +69,14 @@ private:
     Setting_Panel* const HCV_STN = ET_STN;
     Load_Lvl* const HCV_Load = ET_Load;
 
+    Sprite *Hay_Sprite, *Back_Wall, *Floor_Sprite, *Pot_Left, *Pot_Right, *Hen_Stand, *Pipe_Left, *Pipe_Right;
+    std::array<Sprite*, Hen_Count> Nest_Back, Nest_Front;
     std::array<Hen*, Hen_Count> Char_Skeleton;
     std::vector<Sprite*> Think_Bubble, Hen_Hit_Area;
     std::vector<Sprite*> Spider_Web, Floor_Grass, Dirty_Object, Food, Bucket_Egg, Countdown_Label;
     std::map<int, Sprite*> Trash_Copy; // by the object's number
     Sprite *Wall_Dust, *Tool_Panel, *Web_Cleaner_Icon, *Wall_Brush_Icon, *Rake_Icon, *Trash_Bucket, *Egg_Bucket;
+    Sprite *Trash_Bucket_Front, *Egg_Bucket_Front;
     Sprite *Black_Screen, *Hint_Popup, *Hint_Play_Button;
     ParticleSystem *Web_Dust_Particle, *Brush_Particle;
 

@@ -22,7 +22,8 @@ private:
 
     // A box is free while its Sitting_Hen is hidden.
     struct Nest {
-        Sprite *Drop_Marker, *Sitting_Hen, *Sitting_Wing;
+        Sprite *Box_Front, *Box_Back, *Sitting_Hen, *Sitting_Wing, *Box_Cover, *Box_Grass; // back to front
+        Sprite* Drop_Marker;
     };
 
     // ---- The scene
@@ -57,7 +58,8 @@ private:
     Hand_Indication* const HCV1_Hand = ET_Hand;
     Setting_Panel* const HCV1_STN = ET_STN;
 
-    Sprite* Front_BG_Sprite;
+    Sprite *Windmill_Sprite, *Front_BG_Sprite;
+    std::vector<Sprite*> Hole_Back, Hole_Front;
     Skeleton* Worm_Skeleton;
     std::array<Hen*, Hen_Count> Char_Skeleton;
     std::array<Nest, Hen_Count> Nest_Box;

@@ -44,7 +44,7 @@ void Hen_Cleanup_View::WebClean_Action()
         if (!web->isBusy())
             Jelly_effect(web, 0, 1);
         if (Fade_Dirt(web, 15)) {
-            Mark_Clean(web, web->position());
+            Praise_Clean(*this, web);
             Tap_Indication();
         }
     }
@@ -62,20 +62,12 @@ void Hen_Cleanup_View::DustClean_Action()
     if (Probe_Meets(Wall_Dust->box()) && Is_Untouched(Wall_Dust)) {
         Count_Rub(Brushing, Brush_Particle);
         if (Fade_Dirt(Wall_Dust, 5))
-            Mark_Clean(Wall_Dust, {573, 284});
+            Praise_Clean(*this, Wall_Dust, Vec2{573, 284});
     }
     if (Is_Bar_Full(Brushing)) {
         Appriciation();
         Finish_Rub_Step(0.5f);
     }
-}
-
-void Hen_Cleanup_View::Mark_Clean(Sprite* dirt, Vec2 shine)
-{
-    BridgeClass::Vibrate(35);
-    Tool_Done_Sound();
-    dirt->setTag(Tag_Done);
-    Shine_Burst(shine);
 }
 
 void Hen_Cleanup_View::TrashObject_Action()
@@ -118,7 +110,8 @@ void Hen_Cleanup_View::Push_Rake()
     Tool_Sprite->run(sequence(rotateBy(0.2f, -20), rotateBy(0.2f, 20)));
     Rub_Sound("PCV_Rack_Move_SFX.mp3", 0.78f);
 
-    const Action shove = moveBy(0.2f, {isLast ? 300 : 100, 0});
+    // The last shove leaves the grass in sight on a wide screen, so it fades there.
+    const Action shove = isLast ? sequence(moveBy(0.2f, {300, 0}), fadeTo(0.3f, 0)) : Action(moveBy(0.2f, {100, 0}));
     Dirty_Object.front()->run(shove);
     for (const int* reached = Reached_At_Push; Sprite * grass : Floor_Grass)
         if (*reached++ <= Rake_Push_Count)

@@ -37,9 +37,13 @@ std::vector<Sprite*> Add_Series(Node* parent, std::string_view prefix, std::span
 } // namespace
 
 Hen_Cleanup_View::Hen_Cleanup_View()
-    : Editing({.Background = "HCV_BG_Back.png", .IS_Print = true, .Doors = true, .Return_Time = 0.2f})
+    : Editing({.Background = "HCV_BG_Back.png",
+               .IS_Print = true,
+               .Doors = true,
+               .Return_Time = 0.2f,
+               .Hides_Icon_Ad = false})
 {
-    addSprite("HCV_Hay.png", {.at = {67, 473}, .scale = Item_Scale});
+    Hay_Sprite = addSprite("HCV_Hay.png", {.at = {67, 473}, .scale = Item_Scale});
     Add_Mouse();
     Add_Tractor(this, {1400, 521}, {-500, 521}, 20);
     Add_Room();
@@ -69,31 +73,34 @@ void Hen_Cleanup_View::Add_Mouse()
     Sprite* Mouse_Face = Mouse_Body->addSprite("HCV_Mouse_Face.png", {.at = {50, 57}, .anchor = Bottom_Middle});
     Mouse_Face->run(forever(rotateBy(1, -10), rotateBy(1, 10), delay(1)));
 
-    const Action twitch = forever(repeat(2, Pulse(0.2f, 0.8f, 1)), delay(2));
-    Mouse_Face->addSprite("HCV_Mouse_EarL.png", {.at = {5, 30}, .z = -1, .anchor = Bottom_Middle})->run(twitch);
-    Mouse_Face->addSprite("HCV_Mouse_EarR.png", {.at = {100, 30}, .z = -1, .anchor = Bottom_Middle})->run(twitch);
+    Sprite* Mouse_Ear_Left =
+        Mouse_Face->addSprite("HCV_Mouse_EarL.png", {.at = {5, 30}, .z = -1, .anchor = Bottom_Middle});
+    Sprite* Mouse_Ear_Right =
+        Mouse_Face->addSprite("HCV_Mouse_EarR.png", {.at = {100, 30}, .z = -1, .anchor = Bottom_Middle});
+    for (Sprite* ear : {Mouse_Ear_Left, Mouse_Ear_Right})
+        ear->run(forever(repeat(2, Pulse(0.2f, 0.8f, 1)), delay(2)));
 }
 
 void Hen_Cleanup_View::Add_Room()
 {
-    addSprite("HCV_Back_Wall.png", {.at = Screen_Centre});
-    addSprite("HCV_Floor.png", {.at = {568, 68}});
-    addSprite("HCV_Pot_L.png", {.at = {30, 273}, .scale = Item_Scale});
-    addSprite("HCV_Pot_R.png", {.at = {1082, 273}, .scale = Item_Scale});
-    addSprite("HCV_HenStand.png", {.at = {575, 327}, .scale = Item_Scale});
+    Back_Wall = addSprite("HCV_Back_Wall.png", {.at = Screen_Centre});
+    Floor_Sprite = addSprite("HCV_Floor.png", {.at = {568, 68}});
+    Pot_Left = addSprite("HCV_Pot_L.png", {.at = {30, 273}, .scale = Item_Scale});
+    Pot_Right = addSprite("HCV_Pot_R.png", {.at = {1082, 273}, .scale = Item_Scale});
+    Hen_Stand = addSprite("HCV_HenStand.png", {.at = {575, 327}, .scale = Item_Scale});
 }
 
 void Hen_Cleanup_View::Add_Hens()
 {
-    for (const Vec2 at : Nest_Places)
-        addSprite("HCV_Hen_Nest_Back.png", {.at = at, .scale = Item_Scale});
+    for (int hen = 0; hen < Hen_Count; ++hen)
+        Nest_Back[hen] = addSprite("HCV_Hen_Nest_Back.png", {.at = Nest_Places[hen], .scale = Item_Scale});
     for (int hen = 0; hen < Hen_Count; ++hen) {
         const Scale facing = Hen::Facing(Hen::Heading(hen), Item_Scale - 0.1f);
         Char_Skeleton[hen] = add<Hen>({.at = Hen_Places[hen], .scale = facing}, hen);
         Char_Skeleton[hen]->Play_Animation();
     }
-    for (const Vec2 at : Nest_Places)
-        addSprite("HCV_Hen_Nest_Front.png", {.at = at, .scale = Item_Scale});
+    for (int hen = 0; hen < Hen_Count; ++hen)
+        Nest_Front[hen] = addSprite("HCV_Hen_Nest_Front.png", {.at = Nest_Places[hen], .scale = Item_Scale});
 
     for (int hen = 0; hen < Hen_Count; ++hen) {
         const Placement bubble{.at = Bubble_Places[hen], .scale = 0, .anchor = Vec2{0.7, 0}, .flipped = hen % 2 == 1};
@@ -107,8 +114,8 @@ void Hen_Cleanup_View::Add_Hens()
 void Hen_Cleanup_View::Add_Mess()
 {
     Wall_Dust = addSprite("HCV_Wall_Dust.png", {.at = {580, 385}, .scale = Item_Scale});
-    addSprite("HCV_Pipe1.png", {.at = {177, 377}});
-    addSprite("HCV_Pipe2.png", {.at = {970, 377}});
+    Pipe_Left = addSprite("HCV_Pipe1.png", {.at = {177, 377}});
+    Pipe_Right = addSprite("HCV_Pipe2.png", {.at = {970, 377}});
     Spider_Web = Add_Series(this, "HCV_Spider_Web_", Web_Places);
     Spider_Web.back()->setScale(Vec2{1, -1} * (Item_Scale - 0.2f));
     Floor_Grass = Add_Series(this, "HCV_Floor_Grass_", Grass_Places);
@@ -127,13 +134,12 @@ void Hen_Cleanup_View::Add_Buckets()
     Trash_Bucket = addSprite("HCV_Bucket_Back.png", {.at = {1477, 72}, .scale = Item_Scale});
     for (const auto& [object, at] : Trash_In_Bucket)
         Trash_Copy[object] = Trash_Bucket->addSprite(Numbered("HCV_Dirty_Object_", object), {.at = at, .hidden = true});
+    Trash_Bucket_Front = Trash_Bucket->addSprite("HCV_Bucket_Front.png", {.at = Trash_Bucket->middle()});
 
     Egg_Bucket = addSprite("HCV_Bucket_Back.png", {.at = {581, -405}, .scale = Item_Scale, .z = 2});
     for (const Vec2 at : Eggs_In_Bucket)
         Bucket_Egg.push_back(Egg_Bucket->addSprite("HCV_Egg.png", {.at = at, .hidden = true}));
-
-    for (Sprite* bucket : {Trash_Bucket, Egg_Bucket})
-        bucket->addSprite("HCV_Bucket_Front.png", {.at = bucket->middle()});
+    Egg_Bucket_Front = Egg_Bucket->addSprite("HCV_Bucket_Front.png", {.at = Egg_Bucket->middle()});
 }
 
 void Hen_Cleanup_View::Create_Hint_Popup()
