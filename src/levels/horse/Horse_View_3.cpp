@@ -63,7 +63,7 @@ void Horse_View_3::Open_Step()
         Slide_In(Shoe_Icon, From_The_Right, 0.5f);
         return Hint_After(0.51f);
     case Screws:
-        for (float turn = 0; Sprite* screw : Screw_Icon)
+        for (float turn = 0; Sprite * screw : Screw_Icon)
             Slide_In(screw, From_The_Right, 0.25f, 0.25f * turn++);
         return Hint_After(0.55f);
     case Hammer:
@@ -79,9 +79,7 @@ void Horse_View_3::Show_Step_Hint()
 {
     switch (Tool_Index) {
     case Shoe:
-        if (Is_Untouched(Shoe_Icon))
-            HRSV3_Hand->Arrow1Indi(Above(Shoe_Icon, 140));
-        return;
+        return HRSV3_Hand->Arrow1Indi(Above(Shoe_Icon, 140));
     case Screws:
         if (const Sprite* screw = First_Of(Screw_Icon, Is_Untouched))
             HRSV3_Hand->Arrow1Indi(Above(screw, 100), 0.2f);

@@ -35,6 +35,8 @@ private:
     Sprite *Shoe_Slot, *Shoe_Icon;
     Sprites Screw_Hole, Screw_Icon;
     std::size_t Screws_Placed = 0;
+    const int& Hammer_Screw = Hammer_Target_Number;
+    const std::size_t& Screws_Fixed = Targets_Fixed;
 };
 
 } // namespace plimbury
