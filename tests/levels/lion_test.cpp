@@ -3,6 +3,8 @@
 #include "levels/lion/ZoomLionCleanup_View.h"
 #include "support/Playing.h"
 
+#include <set>
+
 namespace plimbury::drive {
 namespace {
 
@@ -37,6 +39,20 @@ TEST_F(Lion_Level, The_Falling_Tree_Hurts_The_Lion_And_Blocks_His_Door)
     EXPECT_EQ(player.Find("LCV_Fallen_Tree.png")->rotation(), 0);
     EXPECT_THAT(Position_Of(player.Find("LCV_Stone_2.png")), IsAt(Vec2{727, 372}));
     EXPECT_TRUE(player.Pick(player.Find("LCV_Tree_Leaf_1.png"))) << "the first trolley need not have arrived";
+}
+
+TEST_F(Lion_Level, His_Sadness_Gives_Way_To_Each_Of_His_Moods)
+{
+    player.Wait(2.6f);
+    EXPECT_EQ(player.Animal("Lion")->clipName(), "Sad");
+
+    player.Wait(3.5f);
+    std::set<std::string> moods;
+    for (int second = 0; second < 90; ++second) {
+        moods.emplace(player.Animal("Lion")->clipName());
+        player.Wait(1);
+    }
+    EXPECT_THAT(moods, ElementsAre("Angry", "Eyes_Moving", "Happy"));
 }
 
 TEST_F(Lion_Level, A_Missed_Bough_Returns_And_A_Delivered_One_Shows_As_Its_Own_Load)

@@ -30,7 +30,8 @@ std::vector<Sprite*> Add_Series(Node* parent, const char* prefix, std::span<cons
 
 } // namespace
 
-LionCleanup_View::LionCleanup_View() : Editing({.IS_Print = true, .Doors = true, .Rearm_Delay = 0.5f})
+LionCleanup_View::LionCleanup_View()
+    : Editing({.IS_Print = true, .Doors = true, .Rearm_Delay = 0.5f, .Hides_Icon_Ad = false})
 {
     Scenery_Layer = add<Layer>();
     Add_Cave();
