@@ -164,7 +164,7 @@ void LionCleanup_View::On_Release()
 
 void LionCleanup_View::View_Done()
 {
-    LCV_STN->Icon_Hide();
+    LCV_STN->Icon_Hide(); // before the zoom, where other views leave it to Next_View
     Scenery_Layer->run(sequence(scaleTo(2, 1.5f), call([this] { Next_View(ZoomLionCleanup_View::createScene); })));
 }
 
