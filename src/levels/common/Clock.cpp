@@ -9,7 +9,7 @@ Alarm_Clock::Alarm_Clock() : Sprite("ZLCV_Clock.png")
     for (int number = 1; Sprite * &hand : Clock_Hand)
         hand = addSprite(Numbered("ZLCV_Clock_Arrow_", number++), {.at = {214, 212}, .anchor = Vec2{0.5, 0.2}});
     Clock_Hand[1]->setRotation(240);
-    addSprite("ZLCV_Clock_Dot.png", {.at = {216, 218}, .scale = 2});
+    Clock_Dot = addSprite("ZLCV_Clock_Dot.png", {.at = {216, 218}, .scale = 2});
 }
 
 void Alarm_Clock::Start_Hands(SoundId& sound)

@@ -15,6 +15,7 @@ public:
 
 private:
     std::array<Sprite*, 3> Clock_Hand; // minutes, hours, seconds
+    Sprite* Clock_Dot;
 };
 
 } // namespace plimbury
