@@ -58,6 +58,9 @@ TEST_F(Crocodile, Creepers_Come_Out_In_Pairs_From_The_Top_And_Stay_In_The_Tong)
     player.Drag({700, 550}, Vec2{245, 230} - Pond::Tong_Reach, 0.3f);
     player.Wait(0.3f);
     EXPECT_TRUE(Is_Shown("COCOD_DusbinCreepr_3.png"));
+    EXPECT_EQ(player.Count("sound", "COCOD_Drop.mp3"), 1u);
+    EXPECT_EQ(std::ranges::count(player.Stopped_Sounds, "COCOD_plucker.mp3"), 1);
+    EXPECT_EQ(std::ranges::count(player.Stopped_Sounds, "COCOD_Drop.mp3"), 0) << "the tong's return cut it off";
 
     ASSERT_TRUE(player.Pick(player.Find("COCOD_Tong.png")));
     EXPECT_EQ(player.Find("Arrow_Indication.png")->position().x, 516) << "the arrow is over the next pair";
@@ -128,6 +131,28 @@ TEST_F(Crocodile, A_Sponge_Whose_Touch_Never_Ends_Is_Not_Lost)
     ASSERT_TRUE(player.View()->Is_Holding());
 
     EXPECT_TRUE(Reach(Pond::Water_On));
+}
+
+TEST_F(Crocodile, Each_Jaw_Takes_Seventeen_Strokes_And_The_Lower_Goes_First)
+{
+    ASSERT_TRUE(Reach(Mouth::Brush));
+    ASSERT_TRUE(player.Pick(player.Find("COCOCD_Brush_Use.png")));
+    const auto brushBetweenTheJaws = [&](int strokes) {
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            player.Move(Vec2{stroke % 2 == 0 ? 560.0f : 600.0f, 335} - Mouth::Brush_Reach);
+            player.Wait(0.25f);
+        }
+    };
+    brushBetweenTheJaws(17);
+    EXPECT_EQ(player.Find("COCOCD_Yellow_Teeth_Bottom.png")->opacity(), 0);
+    EXPECT_EQ(player.Find("COCOCD_Yellow_Broken_1.png")->opacity(), 0);
+    EXPECT_EQ(player.Find("COCOCD_Yellow_Teeth_Up.png")->opacity(), 255);
+
+    brushBetweenTheJaws(17);
+    EXPECT_EQ(player.Find("COCOCD_Yellow_Teeth_Up.png")->opacity(), 0);
+    EXPECT_FALSE(player.View()->Is_Step_Over());
+    player.Move({100, 600});
+    EXPECT_TRUE(player.View()->Is_Step_Over());
 }
 
 TEST_F(Crocodile, A_New_Tooth_Fits_Only_Its_Own_Gap)

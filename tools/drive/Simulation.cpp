@@ -7,6 +7,7 @@
 #include "shell/Editing.h"
 #include "shell/FIR_CONFIG.h"
 
+#include <map>
 #include <cxxabi.h>
 #include <fmt/core.h>
 
@@ -38,14 +39,21 @@ struct Traced_Audio : Traced<AudioDevice> {
     void play(SoundId id, const std::string& file, bool looping) override
     {
         Run.Record("sound", file);
+        Files[id] = file;
         if (looping)
             Run.Looping_Sounds[id] = file;
     }
-    void stop(SoundId id) override { Run.Looping_Sounds.erase(id); }
+    void stop(SoundId id) override
+    {
+        Run.Looping_Sounds.erase(id);
+        if (const auto sound = Files.extract(id))
+            Run.Stopped_Sounds.push_back(sound.mapped());
+    }
     void stopEffects() override { Run.Looping_Sounds.clear(); }
     void playMusic(const std::string& file, bool) override { Run.Record("music", file); }
     void setEffectsVolume(float volume) override { Run.Effects_Volume = volume; }
     void setMusicVolume(float volume) override { Run.Music_Volume = volume; }
+    std::map<SoundId, std::string> Files;
 };
 
 struct Traced_Host : Traced<desktop::StandInHost> {

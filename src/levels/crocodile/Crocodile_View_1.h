@@ -106,12 +106,14 @@ private:
 
     Skeleton* Char_Skeleton;
     Lather Skin{*this};
-    Sprite *Cart_Back, *Dustbin_Back, *Knob_Sprite, *Back_Pipe, *Valve_Sprite, *Pipe_Water, *Sponge_Plate;
+    Sprite *Water_Sprite, *BG_Top, *Water_Plant, *Flower_Sprite, *Border_Sprite;
+    Sprite *Cart_Back, *Cart_Front, *Dustbin_Back, *Dustbin_Front;
+    Sprite *Knob_Sprite, *Back_Pipe, *Valve_Sprite, *Pipe_Water, *Sponge_Plate;
     Sprite *Blower_Icon, *Tong_Icon, *Sponge_Icon, *Bottle_Icon, *Towel_Icon, *Magnifier_Icon;
     Sprite *Tong_Up, *Held_Creeper, *Sponge_Foam, *Tool_Foam;
     // Each thing to be thrown away has a hidden copy in the cart or the dustbin; creepers have one for each pair.
     std::vector<Sprite*> Pond_Algae, Cart_Algae, Pond_Garbage, Bin_Garbage, Croc_Leaves, Bin_Leaves;
-    std::vector<Sprite*> Creepers, Bin_Creepers, Bank_Leaves;
+    std::vector<Sprite*> Creepers, Bin_Creepers, Bank_Leaves, Lotus_Sprites;
     ParticleSystem *Blower_Air, *Sponge_Particle;
 
     std::size_t Picked_Index = 0, Creeper_Pair = 0; // both count from 0

@@ -64,6 +64,9 @@ private:
 
     std::array<Jaw, 2> Jaws;
     Jaw &Bottom = Jaws[0], &Top = Jaws[1];
+    // The hints go by these.
+    Sprite *&Yellow_Top = Top.Yellow, *&Broken_Tooth_1 = Bottom.Broken_Tooth, *&Broken_Tooth_2 = Top.Broken_Tooth;
+    Sprite *&Plate_New_1 = Bottom.Plate_New, *&Plate_New_2 = Top.Plate_New;
     std::vector<Sprite*> Germs;
     std::vector<ParticleSystem*> Germ_Particles;
     Sprite *Tool_Tray, *Paste_Icon, *Tong_Icon, *Side_Plate, *Brush_Icon, *Brush_Paste;

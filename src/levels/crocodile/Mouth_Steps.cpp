@@ -71,7 +71,7 @@ void Crocodile_View_2::Show_Step_Hint()
     case Paste:
         return CCDV2_Hand->OneWayMove({960, 195}, Over_Brush);
     case Brush:
-        return CCDV2_Hand->OneWayMove({316, 238}, Top.Yellow->opacity() > 0 ? Vec2{615, 476} : Vec2{781, 268});
+        return CCDV2_Hand->OneWayMove({316, 238}, Yellow_Top->opacity() > 0 ? Vec2{615, 476} : Vec2{781, 268});
     case Germ_Hunt:
         if (const Sprite* germ = First_Of(Germs, Is_Untouched))
             CCDV2_Hand->TapEffect(Above(germ));
@@ -81,9 +81,9 @@ void Crocodile_View_2::Show_Step_Hint()
             CCDV2_Hand->OneWayMove(Over_Tong, *tooth);
         return;
     case New_Teeth:
-        if (Is_Untouched(Bottom.Plate_New))
+        if (Is_Untouched(Plate_New_1))
             CCDV2_Hand->OneWayMove(Over_Tong, {146, 222});
-        else if (Is_Untouched(Top.Plate_New))
+        else if (Is_Untouched(Plate_New_2))
             CCDV2_Hand->OneWayMove(Over_Tong, {172, 130});
         return;
     }
@@ -95,7 +95,7 @@ void Crocodile_View_2::Show_Tool_Hint()
     case Paste:
         return CCDV2_Hand->TapEffect(Over_Brush);
     case Brush:
-        if (Top.Yellow->opacity() > 0)
+        if (Yellow_Top->opacity() > 0)
             return CCDV2_Hand->OneWayMove({376, 404}, {793, 405});
         return CCDV2_Hand->OneWayMove({373, 256}, {795, 261});
     case Broken_Teeth:
@@ -107,9 +107,9 @@ void Crocodile_View_2::Show_Tool_Hint()
 
 std::optional<Vec2> Crocodile_View_2::Broken_Tooth_Hint() const
 {
-    if (Is_Untouched(Top.Broken_Tooth))
+    if (Is_Untouched(Broken_Tooth_2))
         return Vec2{718, 491};
-    if (Is_Untouched(Bottom.Broken_Tooth))
+    if (Is_Untouched(Broken_Tooth_1))
         return Vec2{519, 225};
     return std::nullopt;
 }

@@ -126,7 +126,8 @@ void Crocodile_View_1::Catch_Creepers()
     Effect_Id = audio::play("COCOD_plucker.mp3");
     audio::play("COCOD_Ouch_SFX.mp3");
     Holding_Creeper = true;
-    Creeper_Pair = static_cast<std::size_t>(creeper - Creepers.begin()) / 2;
+    const auto Creeper_Number = static_cast<std::size_t>(creeper - Creepers.begin());
+    Creeper_Pair = Creeper_Number / 2;
     for (Sprite* one : Pair_Of_Creepers(Creeper_Pair)) {
         one->setTag(Tag_Done);
         one->hide();

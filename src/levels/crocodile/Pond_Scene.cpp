@@ -49,7 +49,8 @@ Crocodile_View_1::Crocodile_View_1()
                .Doors = true,
                .Return_Time = 0.2f,
                .Hides_Buttons = false,
-               .Pick_Sound = "Button_Press.mp3"})
+               .Pick_Sound = "Button_Press.mp3",
+               .Hides_Icon_Ad = false})
 {
     Add_Water();
     Charcter_Create();
@@ -76,11 +77,11 @@ Crocodile_View_1::Crocodile_View_1()
 
 void Crocodile_View_1::Add_Water()
 {
-    addSprite("COCOD_Water.png", {.at = {571, 311}});
+    Water_Sprite = addSprite("COCOD_Water.png", {.at = {571, 311}});
     for (int number = 1; const Vec2 at : Lotus_Places) {
         const Tween drift = moveTo(30 + 10 * random::fraction(), {-1000, at.y});
-        addSprite(Numbered("COCOD_Lotuse_", number++), {.at = at})
-            ->run(forever(engine::show(), drift, engine::hide(), place({1200, at.y})));
+        Lotus_Sprites.push_back(addSprite(Numbered("COCOD_Lotuse_", number++), {.at = at}));
+        Lotus_Sprites.back()->run(forever(engine::show(), drift, engine::hide(), place({1200, at.y})));
     }
 }
 
@@ -135,11 +136,11 @@ void Crocodile_View_1::Add_Pond_Mess()
 
 void Crocodile_View_1::Add_Banks()
 {
-    addSprite("COCOD_BG_Top.png", {.at = {568, 630}, .z = 1});
+    BG_Top = addSprite("COCOD_BG_Top.png", {.at = {568, 630}, .z = 1});
     BG_Sprite->setZ(1);
-    addSprite("COCOD_WaterPlant.png", {.at = {602, 548}, .z = 1});
-    addSprite("COCOD_Flower.png", {.at = {651, 396}, .z = 1});
-    addSprite("COCOCD_Border.png", {.at = {636, 401}, .z = 1});
+    Water_Plant = addSprite("COCOD_WaterPlant.png", {.at = {602, 548}, .z = 1});
+    Flower_Sprite = addSprite("COCOD_Flower.png", {.at = {651, 396}, .z = 1});
+    Border_Sprite = addSprite("COCOCD_Border.png", {.at = {636, 401}, .z = 1});
     for (int number = 1; const auto& [at, flipped] : Fallen_Leaves)
         Bank_Leaves.push_back(addSprite(number++ % 2 == 1 ? "COCOD_Leaf_2.png" : "COCOD_Leaf_1.png",
                                         {.at = at, .scale = Item_Scale, .z = 1, .flipped = flipped}));
@@ -161,7 +162,7 @@ void Crocodile_View_1::Add_Cart()
     for (int number = 1; const Weed& weed : Weeds)
         Cart_Algae.push_back(
             Cart_Back->addSprite(Numbered("COCOD_Algea_", number++), {.at = weed.In_Cart, .hidden = true}));
-    Cart_Back->addSprite("COCOD_TrollyFront.png", {.at = Cart_Back->middle()});
+    Cart_Front = Cart_Back->addSprite("COCOD_TrollyFront.png", {.at = Cart_Back->middle()});
 }
 
 void Crocodile_View_1::Add_Dustbin()
@@ -177,7 +178,7 @@ void Crocodile_View_1::Add_Dustbin()
     for (const int pair : {1, 2, 3})
         Bin_Creepers.push_back(
             Dustbin_Back->addSprite(Numbered("COCOD_DusbinCreepr_", pair), {.at = {225, 260}, .z = 1, .hidden = true}));
-    Dustbin_Back->addSprite("COCOD_DustbinFront.png", {.at = Dustbin_Back->middle(), .z = 1});
+    Dustbin_Front = Dustbin_Back->addSprite("COCOD_DustbinFront.png", {.at = Dustbin_Back->middle(), .z = 1});
 }
 
 void Crocodile_View_1::Add_Tool_Icons()

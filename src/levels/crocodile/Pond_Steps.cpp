@@ -111,11 +111,8 @@ void Crocodile_View_1::Commom_Tool_Done(Node* oldIcon, Node* nextIcon)
 
 void Crocodile_View_1::View_Done()
 {
-    if (COCOV1_STN->Is_Leaving())
-        return;
     Game.IS_Print = true;
-    Particle(this, {568, 690}, 0.2f, true, 10);
-    COCOV1_STN->Level_Complete_Call();
+    Level_End();
 }
 
 // ---- Hints
