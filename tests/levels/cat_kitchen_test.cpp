@@ -96,6 +96,42 @@ TEST(Cat_Kitchen, A_Room_May_End_Behind_Its_Exit_Popup)
     }
 }
 
+TEST(Cat_Kitchen, The_Cat_Idles_Again_After_Every_Place_But_The_Stove)
+{
+    Test_Player player({.Level = 9});
+    const auto idles = [&] {
+        player.Wait(4);
+        return player.Wait_Until([&] { return player.Animal("Cat")->clipName() != "Normal"; }, 40);
+    };
+    ASSERT_TRUE(Visit(player, Hot_Spots[2]));
+    EXPECT_FALSE(idles());
+    ASSERT_TRUE(Visit(player, Hot_Spots[0]));
+    EXPECT_TRUE(idles());
+    EXPECT_NE(player.Animal("Cat")->clipName(), "Jump");
+}
+
+TEST(Cat_Kitchen, The_Cat_Knows_Every_Clip_That_Chance_May_Ask_For)
+{
+    Test_Player player({.Level = 9});
+    Skeleton cat("Cat");
+    for (const char* clip : {"Normal", "Eyes_Moving", "Angry", "Jump"})
+        EXPECT_GT(cat.play(clip), 0) << clip;
+}
+
+TEST(Kitchen_Table, The_Parked_Tray_Does_Not_Peep_Into_A_Wide_Screen)
+{
+    Test_Player player({.Level = 9});
+    player.Wait(1.2f);
+    player.Tap(player.Find("CKCV_Btn1.png"));
+    ASSERT_TRUE(player.Wait_Until([&] { return player.Screen_Name() == Table; }));
+    const Node* tray = player.Find("ZTCV_Trey_1.png");
+    EXPECT_FALSE(tray->isVisible());
+    player.Wait(2);
+    EXPECT_TRUE(tray->isVisible());
+    ASSERT_TRUE(player.Reach_Step(Table, ZoomTable_Cleanup_View::Wiping));
+    EXPECT_FALSE(tray->isVisible());
+}
+
 TEST(Kitchen_Table, Plates_Stack_In_The_Order_That_They_Arrive)
 {
     Test_Player player({.Level = 9});
@@ -139,6 +175,18 @@ TEST(Kitchen_Sink, A_Dish_Let_Go_At_Its_Last_Spot_Is_Finished_By_The_Next_Move)
     EXPECT_EQ(player.Count("sound", "PanelIn"), 1u);
 }
 
+TEST(Kitchen_Sink, A_Hint_That_Starts_After_An_Eager_Pick_Outlasts_The_Scrubbing)
+{
+    Test_Player player({.Level = 9});
+    ASSERT_TRUE(player.Reach_Step(Sink, ZoomWashing_View::Scrub_Cup, 2.13f));
+    player.Down({1018, 102});
+    player.Wait(0.2f);
+    player.Move({480, 170});
+    player.Wait(0.3f);
+    EXPECT_GT(player.Bar_Percent(), 0);
+    EXPECT_TRUE(player.Sees_Hand());
+}
+
 TEST(Kitchen_Sink, The_Rinse_Runs_By_Itself_And_Brings_The_Next_Dish)
 {
     Test_Player player({.Level = 9});
@@ -159,7 +207,10 @@ TEST(Kitchen_Cupboard, Only_The_Top_Of_A_Stack_Is_Taken_And_Only_Its_Own_Place_T
     Test_Player player({.Level = 9});
     ASSERT_TRUE(player.Reach_Step(Cupboard, ZoomCupbord_View::Putting_Away));
     const Node *top = player.Find("ZTCV_Trey_Bowl_2.png"), *under = player.Find("ZTCV_Trey_Bowl_1.png");
-    EXPECT_FALSE(player.Pick(under));
+    constexpr Vec2 onLowerBowl{870, 139};
+    player.Down(onLowerBowl);
+    EXPECT_FALSE(player.View()->Is_Holding());
+    player.Up();
 
     player.Carry(top, {560, 370});
     player.Wait(0.6f);
@@ -168,7 +219,8 @@ TEST(Kitchen_Cupboard, Only_The_Top_Of_A_Stack_Is_Taken_And_Only_Its_Own_Place_T
 
     player.Carry(top, {698, 370});
     EXPECT_EQ(player.Find("ZCV_Cupbord_Bowel_2.png", Is_Solid)->colour(), white);
-    EXPECT_TRUE(player.Pick(under));
+    player.Down(onLowerBowl);
+    EXPECT_FALSE(under->isVisible()) << "it is in hand";
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST(Chimney_Cap, Pours_From_Its_Left_End_And_Comes_Back_Empty)
     player.Wait(0.4f);
     EXPECT_TRUE(cap->isVisible() && Is_Untouched(cap));
 
-    player.Drag({609, 88}, {350, 133}, 0.3f); // by its handle
+    player.Drag({609, 100}, {350, 133}, 0.3f); // by its handle
     player.Wait(3.1f);
     EXPECT_FALSE(player.Pick(cap));
     EXPECT_FALSE(player.Find_Shown("ZCCV1_Cap_Dirt2.png"));

@@ -71,7 +71,6 @@ void CatKitchen_Cleanup_View::Visit(Sprite* hotSpot, Scene_Maker firstRoom, Clea
 {
     Tap_Sound();
     unschedule(&CatKitchen_Cleanup_View::Play_Animation);
-    Char_Skeleton->stopActions(); // or the end of her last jump would start the idling again
 
     hotSpot->setTag(Tag_Done);
     hotSpot->stopActions();

@@ -8,7 +8,7 @@ namespace plimbury {
 
 void Tidying_Room::Lift(Node* item, const Grip& grip, Sprite* slot)
 {
-    Waiting_Slot = slot;
+    Target_Slot = slot;
     Blink_Slot(slot);
     Click_Common_Action(item, grip);
 }
@@ -21,19 +21,19 @@ void Tidying_Room::Put_Away()
     Tool_Sprite->hide();
     Held_Icon->setTag(Tag_Done);
 
-    Sprite* slot = std::exchange(Waiting_Slot, nullptr);
+    Sprite* slot = std::exchange(Target_Slot, nullptr);
     slot->setTag(Tag_Done);
     Settle_Slot(slot, true);
-    slot->run(sequence(jumpBy(Hop_Time, {}, 50), call([this, at = slot->positionIn(*this)] {
+    slot->run(sequence(jumpBy(Hop_Time, {}, 50), call([this, Slot_Pos = slot->positionIn(*this)] {
                            Tool_Done_Sound();
-                           Star_Burst(at);
+                           Star_Burst(Slot_Pos);
                        })));
 }
 
 void Tidying_Room::Tool_End()
 {
-    if (Waiting_Slot)
-        Settle_Slot(std::exchange(Waiting_Slot, nullptr), false);
+    if (Target_Slot)
+        Settle_Slot(std::exchange(Target_Slot, nullptr), false);
     Editing::Tool_End();
 }
 

@@ -18,7 +18,7 @@ protected:
     // Hides the place again as well.
     void Tool_End() override;
 
-    Sprite* Waiting_Slot = nullptr; // the place of what is in hand
+    Sprite* Target_Slot = nullptr; // the place of what is in hand
     std::size_t Placed_Count = 0;
 };
 

@@ -102,16 +102,9 @@ void ZoomChimni2_Cleanup_View::Show_Tool_Hint()
         ZCCV2_Hand->TowWayMove({392, 141}, {830, 145});
 }
 
-// The cap's front, with its handle, hangs below the cap's own box.
-bool ZoomChimni2_Cleanup_View::Picks_Cap() const
-{
-    const bool isTouched = Is_Touched(Cap_Sprite) || Is_Touched(Cap.Cap_Front_Sprite);
-    return isTouched && Cap_Sprite->isVisible() && !Cap_Sprite->isBusy() && Is_Untouched(Cap_Sprite);
-}
-
 void ZoomChimni2_Cleanup_View::On_Pick()
 {
-    if (Tool_Index == Emptying && Picks_Cap()) {
+    if (Tool_Index == Emptying && Can_Pick(Cap_Sprite)) {
         Tool_Cap.Set_Visible(true);
         Click_Common_Action(Cap_Sprite, Full_Cap_Grip);
     } else if (Tool_Index == Scrubbing && Picks_Rub_Tool(Sponge_Sprite)) {

@@ -31,7 +31,6 @@ private:
     void View_Done() override;
 
     void Move_Paw_And_Cap(const Action& move);
-    bool Picks_Cap() const;
     void Dustbin_Action();
     void Pour();
     void Finish_Pouring();

@@ -88,6 +88,7 @@ void ZoomCupbord_View::On_Pick()
 {
     for (const std::size_t index : Dish_Indices) {
         if (Can_Pick(Tray_Items[index]) && Is_On_Top(index)) {
+            Held_Type = index;
             Cupboard_Slots[index]->setPicture(Dishes[index].Is->Shadow);
             return Lift(Tray_Items[index], {.Picture = Dishes[index].Picture(), .Carry = {0, 20}},
                         Cupboard_Slots[index]);
@@ -97,10 +98,10 @@ void ZoomCupbord_View::On_Pick()
 
 void ZoomCupbord_View::Object_Place_Action()
 {
-    if (!Tool_Sprite->box().meets(Waiting_Slot->box()))
+    if (!Tool_Sprite->box().meets(Target_Slot->box()))
         return Miss(0.5f);
 
-    Waiting_Slot->setPicture(Held.Picture);
+    Target_Slot->setPicture(Dishes[Held_Type].Picture());
     Put_Away();
     if (Placed_Count == Tray_Items.size())
         Finish_Step(1.1f);

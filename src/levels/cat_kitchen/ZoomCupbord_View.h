@@ -31,6 +31,7 @@ private:
 
     Sprite *Cupboard_Sprite, *Cupboard_Front_Sprite, *Tray_Sprite;
     std::array<Sprite*, 10> Tray_Items, Cupboard_Slots; // in the order of the table of dishes
+    std::size_t Held_Type = 0;                          // the row of the dish that was picked last
 };
 
 } // namespace plimbury

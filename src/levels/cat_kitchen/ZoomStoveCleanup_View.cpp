@@ -115,7 +115,7 @@ void ZoomStoveCleanup_View::On_Pick()
 
 void ZoomStoveCleanup_View::Place_All_Objects()
 {
-    if (!Tool_Sprite->box().meets(Waiting_Slot->box()))
+    if (!Tool_Sprite->box().meets(Target_Slot->box()))
         return Miss(0.2f);
 
     Put_Away();

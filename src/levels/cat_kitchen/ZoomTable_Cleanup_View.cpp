@@ -106,10 +106,10 @@ void ZoomTable_Cleanup_View::Take_Object(Sprite* object)
 
 void ZoomTable_Cleanup_View::Place_Object_Action()
 {
-    if (!Rect::around(Tool_Sprite->box().centre(), Working_Spot).meets(Unscaled_Box(this, Waiting_Slot)))
+    if (!Rect::around(Tool_Sprite->box().centre(), Working_Spot).meets(Unscaled_Box(this, Target_Slot)))
         return Miss(0.5f);
 
-    Waiting_Slot->setPicture(Numbered("ZTCV_Trey_Object_", Picked_Object));
+    Target_Slot->setPicture(Numbered("ZTCV_Trey_Object_", Picked_Object));
     Put_Away();
     if (Placed_Count < Table_Objects.size())
         return Hint_After(0.5f);

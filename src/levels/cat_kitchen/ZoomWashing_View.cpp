@@ -137,7 +137,8 @@ void ZoomWashing_View::Scrub(const Dish& dish)
     if (Is_Bar_Rising())
         return;
 
-    const Rub_Rule rule = Sponge_Rub(static_cast<int>(dish.Foam_Sprites.size()), 0.2f);
+    Rub_Rule rule = Sponge_Rub(static_cast<int>(dish.Foam_Sprites.size()), 0.2f);
+    rule.Hides_Hand = false;
     if (Sprite* foam = Soap(dish, rule)) {
         Fade_Dirt(dish.Dirt_Sprite, 15);
         foam->run(forever(Pulse(0.5f, 1.1f, 1)));

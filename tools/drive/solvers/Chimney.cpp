@@ -20,7 +20,7 @@ void Pull_Cap(Player& player, int step)
 {
     if (step != ZoomChimni1_Cleanup_View::Pulling)
         return;
-    const Vec2 handle = Position_Of(player.Find("ZCCV1_Cap_Front.png"));
+    const Vec2 handle = Position_Of(player.Find("ZCCV1_Cap_Back.png")) - Vec2{0, 100}; // it hangs by its top
     player.Drag(handle, handle - Vec2{0, 140}, 0.5f);
 }
 
