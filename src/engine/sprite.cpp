@@ -41,8 +41,8 @@ void Sprite::drawRegion(Canvas& canvas, const Affine& toWorld, const Rect& regio
     if (!shown)
         return;
     const Affine whole = Affine::onto(flipped ? Rect{size().x, 0, -size().x, size().y} : localBox());
-    canvas.add(
-        {shown.get(), toWorld * whole * Affine::onto(region), region, colour(), alpha * static_cast<float>(opacity()) / 255});
+    canvas.add({shown.get(), toWorld * whole * Affine::onto(region), region, colour(),
+                alpha * static_cast<float>(opacity()) / 255});
 }
 
 ProgressBar::ProgressBar(const std::string& picture, Vec2 midpoint, Vec2 changeRate)

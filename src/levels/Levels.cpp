@@ -16,15 +16,9 @@ namespace plimbury {
 First_View_Table First_Views()
 {
     return {
-        Cow_Cleanning_View::createScene,
-        Horse_View_1::createScene,
-        Pig_Cleanup_View::createScene,
-        Honey_View_1::createScene,
-        DogCleanup_View::createScene,
-        Sheep_Cleanup_View::createScene,
-        Hen_Cleanup_View::createScene,
-        LionCleanup_View::createScene,
-        CatKitchen_Cleanup_View::createScene,
+        Cow_Cleanning_View::createScene, Horse_View_1::createScene,     Pig_Cleanup_View::createScene,
+        Honey_View_1::createScene,       DogCleanup_View::createScene,  Sheep_Cleanup_View::createScene,
+        Hen_Cleanup_View::createScene,   LionCleanup_View::createScene, CatKitchen_Cleanup_View::createScene,
         Crocodile_View_1::createScene,
     };
 }

@@ -17,15 +17,17 @@ void Setting_Panel::Create_Exit_Popup()
     Exit_Board = Btn_Layer->addSprite("BT_EXIT_POPUP.png", {.at = {818, 350}, .scale = 0});
 
     auto* Exit_Menu = Exit_Board->add<Menu>();
-    Yes_Item = Exit_Menu->add<MenuItem>({.at = {209.67, 69.5}}, "BT_YES.png", std::bind_front(&Setting_Panel::YesClick, this));
-    No_Item = Exit_Menu->add<MenuItem>({.at = {434.67, 69.5}}, "BT_NO.png", std::bind_front(&Setting_Panel::NoClick, this));
+    Yes_Item =
+        Exit_Menu->add<MenuItem>({.at = {209.67, 69.5}}, "BT_YES.png", std::bind_front(&Setting_Panel::YesClick, this));
+    No_Item =
+        Exit_Menu->add<MenuItem>({.at = {434.67, 69.5}}, "BT_NO.png", std::bind_front(&Setting_Panel::NoClick, this));
     for (int number = 1; number <= 3; ++number) {
         auto* thumb = Exit_Menu->add<MenuItem>({.at = {350 * (number - 1) - 95.33, -215.5}, .scale = 0},
                                                Numbered("LS_Exit_Thumb_", number),
                                                std::bind_front(&Setting_Panel::Exit_Level_Icon_Click, this));
         thumb->setTag(number);
         Exit_Thumbs[number - 1] = thumb;
-Exit_Badges[number - 1] = New_Frame_Animation(thumb, static_cast<float>(number));
+        Exit_Badges[number - 1] = New_Frame_Animation(thumb, static_cast<float>(number));
     }
 }
 

@@ -89,7 +89,7 @@ LevelScreen::LevelScreen()
 
     auto* menu = add<Menu>({.at = {64 - Game.Max_Gap_WIDTH, 592 + Game.Max_Gap_HEIGHT}, .z = 1});
     Back_Button = menu->add<MenuItem>({.scale = {-Item_Scale, Item_Scale}}, "BT_Back_Button.png",
-                        std::bind_front(&LevelScreen::Back_Button_Click, this));
+                                      std::bind_front(&LevelScreen::Back_Button_Click, this));
     Door_Left = addSprite("LD_Door_Open1.png", {.at = {-432, 320}, .z = 1, .hidden = true});
     Door_Right = addSprite("LD_Door_Open2.png", {.at = {1568, 320}, .z = 1, .hidden = true});
 

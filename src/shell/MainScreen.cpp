@@ -45,7 +45,7 @@ void MainScreen::Add_Animals()
     Cow_Skeleton->setSlotsAlpha(Cow_Dirt, 0);
 
     Sheep_Skeleton = Add_Animal(this, "Front_Sheep", "Happy",
-                                 {.at = {30 - Game.Max_Gap_WIDTH, -620}, .scale = Item_Scale - 0.2f, .rotation = 20});
+                                {.at = {30 - Game.Max_Gap_WIDTH, -620}, .scale = Item_Scale - 0.2f, .rotation = 20});
     Hide_Slot_Series(Sheep_Skeleton, "Leaf_", 7);
     for (const char* slot : {"Body_Dirt", "Face_Dirt", "L_Hand_Dirt", "R_Ear_Dirt", "R_Hand_Dirt", "R_Leg_Dirt"})
         Sheep_Skeleton->setSlotAlpha(slot, 0);
@@ -63,7 +63,8 @@ void MainScreen::Add_Logo()
     Title_Hammer->run(forever(rotateBy(0.5f, -10), rotateBy(0.5f, 10), call([=] { Hammer_Particle->restart(); })));
 
     Sprite* Title_Sponge = Title_Logo->addSprite("MS_Title_Sponge.png", {.at = {443.8, 38.67}});
-    Bubbles_Particle = Title_Sponge->add<ParticleSystem>({.at = {40.61, 60.84}, .z = -1}, "LD_Title_Bubbles_Particls.plist");
+    Bubbles_Particle =
+        Title_Sponge->add<ParticleSystem>({.at = {40.61, 60.84}, .z = -1}, "LD_Title_Bubbles_Particls.plist");
     Title_Sponge->run(forever(Nudge(0.5f, {0, 10})));
 }
 

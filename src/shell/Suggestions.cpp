@@ -49,7 +49,7 @@ void Setting_Panel::Show_Suggestions(const Suggestion_Row& thumbs, const Suggest
 
 void Setting_Panel::Pop_In(const Suggestion_Row& thumbs, float scale)
 {
-    for (float wait = 0; Sprite* thumb : thumbs)
+    for (float wait = 0; Sprite * thumb : thumbs)
         thumb->run(after(wait += 0.1f, bounceOut(scaleTo(0.2f, scale))));
 }
 

@@ -15,7 +15,8 @@ std::string Trace_Of(const std::string& script, std::uint32_t seed)
 
 TEST(Script, The_Same_Seed_Gives_The_Same_Run)
 {
-    const std::string script = "wait 3\ndrag 481 372 683 140 0.4  # a tuft\nsolve Cow_Cleanning_View 5\nmonkey 20\ntree\n";
+    const std::string script =
+        "wait 3\ndrag 481 372 683 140 0.4  # a tuft\nsolve Cow_Cleanning_View 5\nmonkey 20\ntree\n";
     const std::string trace = Trace_Of(script, 5);
     EXPECT_THAT(trace, HasSubstr("3.43 sound HCV_Dustbin_SFX.mp3\n"));
     EXPECT_EQ(trace, Trace_Of(script, 5));

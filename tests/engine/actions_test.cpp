@@ -61,20 +61,22 @@ TEST_F(Actions, AClosureMayStopAddAndRemoveAnything)
 {
     const Action mustNotRun = call([] { FAIL(); });
     node->run(sequence(call([&] {
-        node->stopActions();
-        node->run(place({5, 5}));
-    }), mustNotRun));
+                           node->stopActions();
+                           node->run(place({5, 5}));
+                       }),
+                       mustNotRun));
     frames(2);
     EXPECT_EQ(node->position(), Vec2(5, 5));
 
     Sprite *child = node->addSprite(), *later = scene().addSprite();
     later->run(mustNotRun);
     child->run(together(call([&] {
-        later->remove();
-        node->remove();
-        for (int i = 0; i < 100; ++i)
-            scene().addSprite()->run(removeSelf());
-    }), mustNotRun));
+                            later->remove();
+                            node->remove();
+                            for (int i = 0; i < 100; ++i)
+                                scene().addSprite()->run(removeSelf());
+                        }),
+                        mustNotRun));
     frames(2);
     EXPECT_THAT(scene().children(), IsEmpty());
 }

@@ -55,7 +55,10 @@ TEST_F(Bee_Garden, The_Pirates_Scare_The_Bees_Until_All_Six_Are_Sprayed)
 TEST_F(Bee_Garden, The_Sixth_Pirate_Cuts_The_Buzzing_Short)
 {
     struct Ear : engine::AudioDevice {
-        void play(SoundId id, const std::string& file, bool) override { Buzz = file == "HNYB_Bees_SFX.mp3" ? id : Buzz; }
+        void play(SoundId id, const std::string& file, bool) override
+        {
+            Buzz = file == "HNYB_Bees_SFX.mp3" ? id : Buzz;
+        }
         void stop(SoundId id) override { Buzz = id == Buzz ? 0 : Buzz; }
         SoundId Buzz = 0;
     };
@@ -135,7 +138,9 @@ TEST(Bee_Garden_Frames, On_A_Wide_Screen_A_Cloud_Starts_Again_Out_Of_Sight)
     ASSERT_TRUE(player.Reach_Step("Honey_View_1", Honey_View_1::Watering));
     const Node* cloud = player.Find("HNYB_Cloud.png");
     float furthest = 0;
-    const auto hasStartedAgain = [&] { return std::exchange(furthest, std::max(furthest, cloud->position().x)) > 1000 && cloud->position().x < 0; };
+    const auto hasStartedAgain = [&] {
+        return std::exchange(furthest, std::max(furthest, cloud->position().x)) > 1000 && cloud->position().x < 0;
+    };
     ASSERT_TRUE(player.Wait_Until(hasStartedAgain, 45));
     EXPECT_GT(furthest - 60, Player::Reach().right()) << "the drawing begins 60 left of its place";
     EXPECT_LT(Box_Of(cloud).right(), Player::Reach().x - 10);

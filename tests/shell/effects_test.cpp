@@ -13,7 +13,8 @@ TEST_F(Effects, A_Drag_Hint_Glides_Fades_Rests_And_Starts_Again)
     auto* hints = stage->add<Hand_Indication>();
     const Node* hand = player.Find("Hand_indication.png");
     hints->OneWayMove({100, 100}, {300, 100});
-    for (const auto& [wait, x, opacity] : {std::tuple{1.0f, 200, 255}, {1.25f, 300, 127}, {3.0f, 100, 0}, {3.25f, 200, 255}}) {
+    for (const auto& [wait, x, opacity] :
+         {std::tuple{1.0f, 200, 255}, {1.25f, 300, 127}, {3.0f, 100, 0}, {3.25f, 200, 255}}) {
         player.Wait(wait);
         EXPECT_THAT(hand->position(), IsAt(Vec2{x, 100}));
         EXPECT_NEAR(hand->opacity(), opacity, 1);
@@ -38,7 +39,9 @@ TEST_F(Effects, Counted_Hints_Last_Their_Time_And_Then_Leave)
     };
     for (const auto& [start, seconds] : cases) {
         auto* hints = stage->add<Hand_Indication>();
-        const auto isSeen = [](const auto& mark) { return mark->isVisible() && mark->opacity() > 0 && mark->position().x < 1000; };
+        const auto isSeen = [](const auto& mark) {
+            return mark->isVisible() && mark->opacity() > 0 && mark->position().x < 1000;
+        };
         start(*hints);
         player.Wait(seconds - 0.1f);
         EXPECT_TRUE(std::ranges::any_of(hints->children(), isSeen)) << seconds;

@@ -7,9 +7,9 @@
 #include "shell/Editing.h"
 #include "shell/FIR_CONFIG.h"
 
-#include <map>
 #include <cxxabi.h>
 #include <fmt/core.h>
+#include <map>
 
 namespace plimbury::drive {
 namespace {

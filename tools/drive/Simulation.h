@@ -70,7 +70,7 @@ public:
     desktop::StandInHost::Answers& Host() { return Stand_In->answers; }
     float Music_Volume = 1, Effects_Volume = 1;
     std::map<SoundId, std::string> Looping_Sounds; // those that nothing has stopped yet
-    std::vector<std::string> Stopped_Sounds; // the effects that the game has stopped one by one
+    std::vector<std::string> Stopped_Sounds;       // the effects that the game has stopped one by one
 
 private:
     void Watch_Scene();

@@ -13,8 +13,8 @@ constexpr struct {
     Vec2 At;
     float Scale;
     bool Flipped;
-    float Lean; // the way that it rocks first
-    Vec2 Perch; // its bee, in the flower's space
+    float Lean;   // the way that it rocks first
+    Vec2 Perch;   // its bee, in the flower's space
     Vec2 Landing; // where the bee's flight from the hive ends, and at what scale
     float Landing_Scale;
 } Bed[] = {
@@ -58,7 +58,13 @@ Sprite* First_Untouched_In(const std::vector<Sprite*>& items, const Rect& reach)
 // ---- The scene
 
 Honey_View_1::Honey_View_1()
-    : Editing({.Background = "HNYB_BG.png", .Direction = 3, .IS_Print = true, .Doors = true, .Rearm_Delay = 0.51f, .Hides_Buttons = false, .Hides_Icon_Ad = false})
+    : Editing({.Background = "HNYB_BG.png",
+               .Direction = 3,
+               .IS_Print = true,
+               .Doors = true,
+               .Rearm_Delay = 0.51f,
+               .Hides_Buttons = false,
+               .Hides_Icon_Ad = false})
 {
     Add_Garden_Sky(this);
     Add_Flower_Bed();
@@ -73,7 +79,9 @@ void Honey_View_1::Add_Flower_Bed()
     addSprite("HNYB_Land.png", {.at = {601, 166}, .scale = Item_Scale});
     Pond = addSprite("HNYB_Water_2.png", {.at = {568, 144}, .scale = 0});
     for (const auto& plot : Bed) {
-        Flower.push_back(addSprite("HNYB_Flower_0.png", {.at = plot.At, .scale = plot.Scale, .anchor = Vec2{0.6, 0.1}, .flipped = plot.Flipped}));
+        Flower.push_back(
+            addSprite("HNYB_Flower_0.png",
+                      {.at = plot.At, .scale = plot.Scale, .anchor = Vec2{0.6, 0.1}, .flipped = plot.Flipped}));
         Skeleton* bee = Add_Bee(Flower.back(), plot.Perch, {plot.Flipped ? -0.3 : 0.3, 0.3});
         Flower_Bee.push_back(bee);
         // Each starts its dance a little later than the last.
@@ -97,7 +105,8 @@ void Honey_View_1::Add_Tree_And_Bees()
     for (std::size_t i = 0; i < Flower.size(); ++i) {
         Hive_Bee.push_back(Add_Bee(this, Hive_Doors[i % 2], 0.15f));
         if (i < Pyrates)
-            Pyrate_Bee.push_back(addSprite("HNYB_PyrateBee.png", {.at = Far_Away, .scale = i % 2 == 0 ? 0.5f : 0.4f, .hidden = true}));
+            Pyrate_Bee.push_back(
+                addSprite("HNYB_PyrateBee.png", {.at = Far_Away, .scale = i % 2 == 0 ? 0.5f : 0.4f, .hidden = true}));
     }
 }
 

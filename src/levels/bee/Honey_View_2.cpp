@@ -6,12 +6,9 @@ namespace plimbury {
 namespace {
 
 constexpr Placement House_Places[] = {
-    {.at = {503, 399}, .scale = 0.35f},
-    {.at = {719, 399}, .scale = 0.35f, .flipped = true},
-    {.at = {290, 382}, .scale = 0.45f},
-    {.at = {894, 382}, .scale = 0.45f, .flipped = true},
-    {.at = {114, 238}, .scale = Item_Scale},
-    {.at = {1028, 238}, .scale = Item_Scale, .flipped = true},
+    {.at = {503, 399}, .scale = 0.35f},      {.at = {719, 399}, .scale = 0.35f, .flipped = true},
+    {.at = {290, 382}, .scale = 0.45f},      {.at = {894, 382}, .scale = 0.45f, .flipped = true},
+    {.at = {114, 238}, .scale = Item_Scale}, {.at = {1028, 238}, .scale = Item_Scale, .flipped = true},
 };
 
 // By house number, from 1.
@@ -62,7 +59,11 @@ void Fly_To_Door(Skeleton* bee, bool fromRight, float wait, Vec2 door)
 // ---- The scene
 
 Honey_View_2::Honey_View_2()
-    : Editing({.Background = "HNYB_BG.png", .Direction = 3, .Return_Time = 0.2f, .Hides_Buttons = false, .Hides_Icon_Ad = false})
+    : Editing({.Background = "HNYB_BG.png",
+               .Direction = 3,
+               .Return_Time = 0.2f,
+               .Hides_Buttons = false,
+               .Hides_Icon_Ad = false})
 {
     Add_Garden_Sky(this);
     Add_Houses();
@@ -184,7 +185,8 @@ void Honey_View_2::Point_At_Roof(int tag)
 
 void Honey_View_2::Show_Tool_Hint()
 {
-    HNYBV2_Hand->Arrow1Indi(Tool_Index == Hive ? Honey_Machine->position() + Vec2{-100, 350} : Above(Honey_Bucket, 100));
+    HNYBV2_Hand->Arrow1Indi(Tool_Index == Hive ? Honey_Machine->position() + Vec2{-100, 350}
+                                               : Above(Honey_Bucket, 100));
 }
 
 void Honey_View_2::On_Pick()

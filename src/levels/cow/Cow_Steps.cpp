@@ -167,7 +167,8 @@ void Cow_Cleanning_View::On_Pick()
     case Hay:
         Picked_Hay = First_Picked(Floor_Hay);
         if (Picked_Hay)
-            Click_Common_Action(Picked_Hay, {.Picture = "CCV_Hay_Floor.png", .Scale = Picked_Hay->scale().x, .Carry = {0, 20}});
+            Click_Common_Action(Picked_Hay,
+                                {.Picture = "CCV_Hay_Floor.png", .Scale = Picked_Hay->scale().x, .Carry = {0, 20}});
         return;
     case Vacuum:
         if (Can_Pick(Vacuum_Icon)) {

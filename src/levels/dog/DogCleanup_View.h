@@ -17,7 +17,21 @@ inline const Grip Bowl_Grip{.Picture = "DCV_Bowl_Back.png", .Anchor = {0.5, 0.5}
 
 class DogCleanup_View : public Editing {
 public:
-    enum Steps { Jumping, Vacuum, Duster, Banner, House_Style, Banner_Style, Sponge, Shower, Towel, Pouring, Feeding, Clearing, End };
+    enum Steps {
+        Jumping,
+        Vacuum,
+        Duster,
+        Banner,
+        House_Style,
+        Banner_Style,
+        Sponge,
+        Shower,
+        Towel,
+        Pouring,
+        Feeding,
+        Clearing,
+        End
+    };
 
     static ScenePtr createScene() { return sceneOf<DogCleanup_View>(); }
 
@@ -109,7 +123,8 @@ private:
     Sprite *Food_Bowl, *Food_Packet, *Carried_Bowl_Front, *Side_Panel;
     ScrollView* Style_Scroll;
     std::vector<Button*> House_Style_Btn;
-    ParticleSystem *Bubbles_Emitter, *Shower_Emitter, *Towel_Emitter, *Web_Dust_Emitter, *Vacuum_Emitter, *Dog_Food_Emitter;
+    ParticleSystem *Bubbles_Emitter, *Shower_Emitter, *Towel_Emitter, *Web_Dust_Emitter, *Vacuum_Emitter,
+        *Dog_Food_Emitter;
 
     std::size_t Jumped_Puddle = 0;
     int Jump_Count = 0;

@@ -29,15 +29,18 @@ void DogCleanup_View::Add_Side_Panel()
     Side_Panel = addSprite("DCV_Side_Panel.png", {.at = {1541, 277}, .scale = Item_Scale});
 
     const float column = 6 * Sprite("DCV_Decor_Thumb_1.png").size().y;
-    Style_Scroll = Side_Panel->add<ScrollView>({.at = {-3, 44}, .hidden = true}, Side_Panel->size() * Vec2{1, 0.9}, column, ScrollView::Axis::Upright);
+    Style_Scroll = Side_Panel->add<ScrollView>({.at = {-3, 44}, .hidden = true}, Side_Panel->size() * Vec2{1, 0.9},
+                                               column, ScrollView::Axis::Upright);
     Style_Scroll->setClipping(true);
     Style_Scroll->setEnabled(false);
 
     const auto click = std::bind_front(&DogCleanup_View::Panel_Thumb_Click, this);
     for (int number = 1; number <= Styles; ++number) {
-        House_Style_Btn.push_back(Style_Scroll->content().add<Button>({.at = {160, 1200 - 255 * (number - 1)}}, Numbered("DCV_Decor_Thumb_", number), click));
+        House_Style_Btn.push_back(Style_Scroll->content().add<Button>({.at = {160, 1200 - 255 * (number - 1)}},
+                                                                      Numbered("DCV_Decor_Thumb_", number), click));
         House_Style_Btn.back()->setTag(number);
-        Banner_Style_Thumb.push_back(Side_Panel->addSprite(Numbered("DCV_Decor_Thumb_", Styles + number), {.at = Banner_Thumb_Places[number - 1], .hidden = true}));
+        Banner_Style_Thumb.push_back(Side_Panel->addSprite(Numbered("DCV_Decor_Thumb_", Styles + number),
+                                                           {.at = Banner_Thumb_Places[number - 1], .hidden = true}));
         Banner_Style_Thumb.back()->setTag(number);
     }
 }
@@ -80,7 +83,8 @@ void DogCleanup_View::Fly_Done_Btn_In()
     };
     Done_Btn->setOpacity(Armed);
     Done_Btn->show();
-    Done_Btn->run(sequence(scaleTo(0.5f, Item_Scale), moveTo(0.5f, DCV_STN->Setting_Btn_Position() - Vec2{0, 100}), call(arrive)));
+    Done_Btn->run(sequence(scaleTo(0.5f, Item_Scale), moveTo(0.5f, DCV_STN->Setting_Btn_Position() - Vec2{0, 100}),
+                           call(arrive)));
 }
 
 void DogCleanup_View::Tap_House_Picker()
@@ -110,7 +114,9 @@ void DogCleanup_View::Tap_Banner_Picker()
         Done_Btn->setOpacity(Pressed);
         return Press_Done();
     }
-    const auto isChosen = [this](const Sprite* thumb) { return Is_Touched(thumb) && thumb->isVisible() && !thumb->isBusy(); };
+    const auto isChosen = [this](const Sprite* thumb) {
+        return Is_Touched(thumb) && thumb->isVisible() && !thumb->isBusy();
+    };
     if (Sprite* thumb = First_Of(Banner_Style_Thumb, isChosen))
         Choose_Banner(thumb);
 }

@@ -13,12 +13,8 @@ struct Piece {
 
 // In the order that they are put on: cloth, saddle, bridle and four boots.
 const Piece Tack[] = {
-    {{510, 286}, {"Cottton_Saddle"}},
-    {{507, 294}, {"Saddle"}},
-    {{637, 425}, {"Bridle_Front", "Bridle_Back"}},
-    {{615, 137}, {"Back_Left"}},
-    {{565, 136}, {"Front_Left"}},
-    {{474, 142}, {"Back_Right"}},
+    {{510, 286}, {"Cottton_Saddle"}},    {{507, 294}, {"Saddle"}},     {{637, 425}, {"Bridle_Front", "Bridle_Back"}},
+    {{615, 137}, {"Back_Left"}},         {{565, 136}, {"Front_Left"}}, {{474, 142}, {"Back_Right"}},
     {{413, 131}, {"Front_Right"}, true},
 };
 
@@ -34,8 +30,9 @@ Horse_View_4::Horse_View_4() : Stable_View({.Background = "HRS_BG4_Back.png", .D
 
     const auto addPieces = [this](Sprites& sprites, auto place) {
         for (int number = 1; const Piece& piece : Tack)
-            sprites.push_back(addSprite(Numbered("HRS4_Thumb_", number++),
-                                        {.at = place(piece), .scale = Item_Scale, .flipped = piece.Mirrored, .hidden = true}));
+            sprites.push_back(
+                addSprite(Numbered("HRS4_Thumb_", number++),
+                          {.at = place(piece), .scale = Item_Scale, .flipped = piece.Mirrored, .hidden = true}));
     };
     addPieces(Tack_Guide, [](const Piece& piece) { return piece.Guide_At; });
     addPieces(Tack_Thumb, [](const Piece&) { return Vec2{Game.Max_Gap_WIDTH + 1850, 125}; });
@@ -46,7 +43,8 @@ Horse_View_4::Horse_View_4() : Stable_View({.Background = "HRS_BG4_Back.png", .D
 void Horse_View_4::Add_Landscape()
 {
     Add_Mill({50, 515}, 0.3f);
-    Sprite* tractor = addSprite("HRS_TractorBody.png", {.at = {1050, 490}, .scale = Item_Scale, .anchor = Vec2{0.5, 0}, .rotation = 9});
+    Sprite* tractor = addSprite("HRS_TractorBody.png",
+                                {.at = {1050, 490}, .scale = Item_Scale, .anchor = Vec2{0.5, 0}, .rotation = 9});
     Add_Series(tractor, "HRS_Tayer_", Axles, {});
     addSprite("HRS_BG4_Front.png", {.at = Screen_Centre});
 }
@@ -121,7 +119,8 @@ void Horse_View_4::Walk_Off()
 {
     unschedule(&Horse_View_4::Play_Normal_Animation);
     Char_Skeleton->loop("Walking");
-    Char_Skeleton->run(after(0.2f, call([this] { Effect_Id = audio::play("CCV_Cow_walk.mp3"); }), moveBy(4, {1000, 0})));
+    Char_Skeleton->run(
+        after(0.2f, call([this] { Effect_Id = audio::play("CCV_Cow_walk.mp3"); }), moveBy(4, {1000, 0})));
     Praise_Step({550, 280});
 }
 

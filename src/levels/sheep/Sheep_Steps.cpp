@@ -151,7 +151,8 @@ void Sheep_Cleanup_View::Pull_From_Coat(Sprite* target, float scale)
 // The slot shows again as what was pulled from it arrives home.
 void Sheep_Cleanup_View::Put_Back_On_Coat(const Sprite* target)
 {
-    Char_Skeleton->run(after(Setup.Return_Time, call([this, target] { Char_Skeleton->setSlotAlpha(target->name(), 1); })));
+    Char_Skeleton->run(
+        after(Setup.Return_Time, call([this, target] { Char_Skeleton->setSlotAlpha(target->name(), 1); })));
 }
 
 void Sheep_Cleanup_View::On_Drag()

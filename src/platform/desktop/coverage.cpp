@@ -32,7 +32,8 @@ struct Block {
 void addRun(std::vector<Block>& blocks, const Block& run)
 {
     const auto above = std::find_if(blocks.rbegin(), blocks.rend(), [&](const Block& block) {
-        return block.bottom == run.top && block.left == run.left && block.right == run.right && block.cover == run.cover;
+        return block.bottom == run.top && block.left == run.left && block.right == run.right &&
+               block.cover == run.cover;
     });
     if (above != blocks.rend())
         above->bottom = run.bottom;

@@ -55,7 +55,8 @@ struct GlTexture : Texture {
     std::vector<Patch> patches;
     bool hasMipmaps = false;
 
-    explicit GlTexture(Prepared picture) : pixels(picture.bitmap.width, picture.bitmap.height), patches(std::move(picture.patches))
+    explicit GlTexture(Prepared picture)
+        : pixels(picture.bitmap.width, picture.bitmap.height), patches(std::move(picture.patches))
     {
         const Bitmap& bitmap = picture.bitmap;
         if (patches.empty())
@@ -149,7 +150,9 @@ public:
         halfFrame = Size{frame.w, frame.h} / 2;
         const Affine toClip = Affine::onto({-1, -1, 2 / canvas.bounds().width, 2 / canvas.bounds().height});
         const std::vector<Quad>& quads = canvas.quads();
-        const auto depthOf = [&](std::size_t i) { return 1 - static_cast<float>(i + 1) / static_cast<float>(quads.size()); };
+        const auto depthOf = [&](std::size_t i) {
+            return 1 - static_cast<float>(i + 1) / static_cast<float>(quads.size());
+        };
 
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

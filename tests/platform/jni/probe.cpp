@@ -1,9 +1,9 @@
 // Lets LibraryTest.java call into libplimbury.so, as the game would.
+#include "app/state/Globals.h"
 #include "bridge/Analytics.h"
 #include "bridge/BridgeClass.h"
 #include "bridge/Veltrix.h"
 #include "engine/application.h"
-#include "app/state/Globals.h"
 
 #include <jni.h>
 
@@ -33,10 +33,11 @@ JNIEXPORT jboolean JNICALL Java_LibraryTest_hasApplication(JNIEnv*, jclass)
 JNIEXPORT void JNICALL Java_LibraryTest_tellEverything(JNIEnv*, jclass)
 {
     Game.Device_SIZE = {2272, 960};
-    for (const auto tell : {BridgeClass::Show_Admob_FullAd, BridgeClass::Show_Top_Banner_Ad, BridgeClass::Show_Bottom_Banner_Ad,
-                            BridgeClass::Show_Box_Ad, BridgeClass::Show_Overlay_Ad, BridgeClass::Show_Reward_Ad, BridgeClass::MoreGame,
-                            BridgeClass::RateGame, BridgeClass::AppOpenMethod, BridgeClass::exitGame, Veltrix::showAppOpenAD,
-                            Veltrix::hideIconAd, Analytics::Start})
+    for (const auto tell :
+         {BridgeClass::Show_Admob_FullAd, BridgeClass::Show_Top_Banner_Ad, BridgeClass::Show_Bottom_Banner_Ad,
+          BridgeClass::Show_Box_Ad, BridgeClass::Show_Overlay_Ad, BridgeClass::Show_Reward_Ad, BridgeClass::MoreGame,
+          BridgeClass::RateGame, BridgeClass::AppOpenMethod, BridgeClass::exitGame, Veltrix::showAppOpenAD,
+          Veltrix::hideIconAd, Analytics::Start})
         tell();
     BridgeClass::Vibrate(35);
     BridgeClass::Screen_Name("Barn \xF0\x9F\x90\x84");
@@ -49,9 +50,9 @@ JNIEXPORT void JNICALL Java_LibraryTest_tellEverything(JNIEnv*, jclass)
 JNIEXPORT jstring JNICALL Java_LibraryTest_askEverything(JNIEnv* env, jclass)
 {
     std::ostringstream answers;
-    answers << Is_Online() << BridgeClass::Get_Consent() << Veltrix::isInterstitalADLoaded() << Veltrix::isOverlayADLoaded()
-            << Veltrix::isIconADLoaded() << ' ' << Veltrix::getBannerHeight() << ' ' << BridgeClass::scaleMyView() << ' '
-            << BridgeClass::Show_Level_No(3).size();
+    answers << Is_Online() << BridgeClass::Get_Consent() << Veltrix::isInterstitalADLoaded()
+            << Veltrix::isOverlayADLoaded() << Veltrix::isIconADLoaded() << ' ' << Veltrix::getBannerHeight() << ' '
+            << BridgeClass::scaleMyView() << ' ' << BridgeClass::Show_Level_No(3).size();
     return env->NewStringUTF(answers.str().c_str());
 }
 
@@ -63,7 +64,8 @@ JNIEXPORT jboolean JNICALL Java_LibraryTest_surviveMissingMethods(JNIEnv* env, j
         Java_Class{"com/plimbury/Absent"}.Tell("vibrate", {1});
         Host_Activity.Tell("absent", {std::string("text")});
         Host_Activity.Tell("throwing");
-        fine = fine && Host_Activity.Ask("absent").empty() && !BridgeClass::Show_Level_No(0).empty() && !env->ExceptionCheck();
+        fine = fine && Host_Activity.Ask("absent").empty() && !BridgeClass::Show_Level_No(0).empty() &&
+               !env->ExceptionCheck();
     }
     return fine;
 }

@@ -64,7 +64,8 @@ void Play_Hoof(Player& player, int step)
     case Shoe:
         return Fit_Where_It_Blinks(player, "HRS_Shoe.png", "HRS_Shoe.png");
     case Screws:
-        return Fit(player, player.Find("HRS_Screw_1.png", waits), [&] { return player.Find("HRS_Screw_1.png", isEmpty); });
+        return Fit(player, player.Find("HRS_Screw_1.png", waits),
+                   [&] { return player.Find("HRS_Screw_1.png", isEmpty); });
     case Hammer:
         return Work_Hammer(player, "HRS_Hammer.png", "HRS_Screw_1.png");
     }
