@@ -57,7 +57,8 @@ private:
     void Take_Tooth(Jaw& jaw, Sprite* tooth, const char* tongPicture);
     void Deliver_Tooth(Sprite* tooth, Sprite* delivered);
     bool Are_Both_Delivered(Sprite* Jaw::*tooth) const;
-    void Put_Tong_Down();
+    // The tong's tag tells which of its two steps it has done.
+    void Put_Tong_Down(int tongTag);
 
     Hand_Indication* const CCDV2_Hand = ET_Hand;
     Setting_Panel* const CCDV2_STN = ET_STN;

@@ -98,7 +98,7 @@ void Crocodile_View_2::Creck_Teeth_Action()
     Deliver_Tooth(Tooth_In_Tong->Broken_Tooth, Tooth_In_Tong->Plate_Broken);
     if (!Are_Both_Delivered(&Jaw::Broken_Tooth))
         return Tap_Indication();
-    Put_Tong_Down();
+    Put_Tong_Down(Tag_Done);
 }
 
 // Each new tooth fits only its own gap.
@@ -121,7 +121,7 @@ void Crocodile_View_2::Put_NewTeeth_Action()
         return;
     audio::play("Zorq_Happy_SFX_1.mp3");
     Star_Burst(Mouth_Middle);
-    Put_Tong_Down();
+    Put_Tong_Down(Tag_Finished);
 }
 
 void Crocodile_View_2::Take_Tooth(Jaw& jaw, Sprite* tooth, const char* tongPicture)
@@ -149,9 +149,10 @@ bool Crocodile_View_2::Are_Both_Delivered(Sprite* Jaw::*tooth) const
     return (Bottom.*tooth)->tag() == Tag_Finished && (Top.*tooth)->tag() == Tag_Finished;
 }
 
-void Crocodile_View_2::Put_Tong_Down()
+void Crocodile_View_2::Put_Tong_Down(int tongTag)
 {
     Appriciation();
+    Tong_Icon->setTag(tongTag);
     Tool_End();
     Finish_Step(1.1f);
 }

@@ -56,7 +56,11 @@ void Crocodile_View_2::Add_Teeth()
         jaw.Yellow = addPart(std::string("Yellow_") + layout.Row, layout.Teeth);
         jaw.Broken_Tooth = addPart(Numbered("White_Broken_", number), layout.Broken_Tooth);
         jaw.Yellow_Broken = addPart(Numbered("Yellow_Broken_", number), layout.Broken_Tooth);
-        jaw.New_Tooth = addPart(Numbered("New_Teeth_", number), layout.New_Tooth);
+        ++number;
+    }
+    // The new teeth, over both rows.
+    for (int number = 1; Jaw & jaw : Jaws) {
+        jaw.New_Tooth = addPart(Numbered("New_Teeth_", number), Jaw_Layouts[number - 1].New_Tooth);
         jaw.New_Tooth->hide();
         ++number;
     }

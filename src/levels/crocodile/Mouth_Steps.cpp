@@ -136,8 +136,12 @@ void Crocodile_View_2::On_Pick()
     case Germ_Hunt:
         return Tap_Germ();
     case Broken_Teeth:
-    case New_Teeth:
         if (Can_Pick(Tong_Icon))
+            Click_Common_Action(Tong_Icon, Tong_Grip);
+        return;
+    case New_Teeth:
+        // The tong is Tag_Done once the broken teeth are out.
+        if (Is_Touched(Tong_Icon) && Tong_Icon->isVisible() && !Tong_Icon->isBusy() && Tong_Icon->tag() == Tag_Done)
             Click_Common_Action(Tong_Icon, Tong_Grip);
         return;
     }

@@ -190,7 +190,7 @@ void Crocodile_View_1::On_Pick()
     case Algae:
         return Pick_Litter(Pond_Algae, Is_Left, {.Scale = 1, .Carry = Lifted});
     case Blower:
-        if (Pick_Tool(Blower_Icon, {.Picture = "COCOD_Blower.png", .Anchor = {0.8, 0.9}}))
+        if (Pick_Tool(Blower_Icon, {.Picture = "COCOD_Blower.png", .Anchor = {0.8, 0.9}}) && !Blower_Air->isActive())
             Blower_Air->restart();
         return;
     case Garbage:
@@ -235,7 +235,8 @@ void Crocodile_View_1::Pick_Washing_Tool()
             Open_Valve();
         return;
     case Water_Off:
-        if (Is_Touched(Valve_Sprite))
+        if (Is_Touched(Valve_Sprite) && Valve_Sprite->isVisible() && !Valve_Sprite->isBusy() &&
+            Valve_Sprite->tag() == Tag_Done)
             Close_Valve();
         return;
     case Towel:
@@ -319,8 +320,12 @@ void Crocodile_View_1::Tool_End()
     Blower_Air->stop();
     Sponge_Particle->stop();
     switch (Tool_Index) {
+    case Tong:
+        Tong_Up->run(after(0.2f, engine::hide()));
+        break;
     case Ashore:
-        Char_Skeleton->run(sequence(moveTo(0.2f, Place_In_Pond), call([this] { Char_Skeleton->setZ(0); })));
+        if (Is_Untouched(Char_Skeleton))
+            Char_Skeleton->run(sequence(moveTo(0.2f, Place_In_Pond), call([this] { Char_Skeleton->setZ(0); })));
         break;
     case Body_Leaves:
         Held_Icon->run(after(0.2f, call([this, leaf = Picked_Index] { Show_Body_Leaf(leaf, true); })));
