@@ -133,6 +133,8 @@ void Hen_Cleanup_View1::Pick_Hen()
 // Any box takes any hen, but the hint leads each to her own.
 void Hen_Cleanup_View1::Show_Step_Hint()
 {
+    if (Tool_Index != Nests)
+        return;
     for (int hen = 0; hen < Hen_Count; ++hen)
         if (Is_Untouched(Char_Skeleton[hen]))
             return HCV1_Hand->OneWayMove(Above(Char_Skeleton[hen]), Nest_Box[hen].Drop_Marker->position());

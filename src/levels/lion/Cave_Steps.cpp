@@ -90,7 +90,9 @@ void LionCleanup_View::Show_Tool_Hint()
     case Leaves:
         return LCV_Hand->TapEffect(Leaf_Haul.Over_Trolley);
     case Sawing:
-        return LCV_Hand->TapEffect(Cuts[Cut_Stage].Hint_At);
+        if (Cut_Stage < std::size(Cuts))
+            LCV_Hand->TapEffect(Cuts[Cut_Stage].Hint_At);
+        return;
     case Logs:
         return LCV_Hand->TapEffect(Log_Haul.Over_Trolley);
     case Rockfall:

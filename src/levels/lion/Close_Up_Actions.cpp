@@ -2,6 +2,7 @@
 #include "levels/lion/Lion_Coat.h"
 #include "levels/lion/ZoomLionCleanup_View.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace plimbury {
@@ -162,7 +163,8 @@ void ZoomLionCleanup_View::Finish_Squeeze()
     Tool_Sprite->setScale(Item_Scale);
     std::exchange(Squeezed_Cream, nullptr)->show();
 
-    if (Next_Spot())
+    const auto isCreamed = [](const Sprite* box) { return box->tag() == Tag_Finished; };
+    if (!std::ranges::all_of(Splinter_Boxes, isCreamed))
         return Tap_Indication();
     Tool_Done_Sound();
     Sparkle_Lion();
