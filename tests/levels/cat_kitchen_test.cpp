@@ -63,6 +63,25 @@ TEST(Cat_Kitchen, A_Hasty_Second_Tap_Opens_No_Second_Room)
     EXPECT_TRUE(player.Find_Untouched("CKCV_Btn2.png"));
 }
 
+// After an interstitial the room covers the kitchen at once, and the table turns clean only once it is back.
+TEST(Cat_Kitchen, No_Room_Opens_Before_The_Last_Place_Has_Turned_Clean)
+{
+    Test_Player player({.Level = 9, .Host = {.online = true}});
+    ASSERT_TRUE(Visit(player, Hot_Spots[0]));
+    ASSERT_FALSE(player.Find(Hot_Spots[0].Clean_Place));
+    player.Forget_Trace();
+    player.Tap(player.Find("CKCV_Btn2.png"));
+    player.Wait(0.5f);
+    EXPECT_EQ(player.Count("scene"), 0u);
+    EXPECT_TRUE(player.Find_Untouched("CKCV_Btn2.png"));
+
+    player.Wait(0.3f);
+    ASSERT_TRUE(player.Find(Hot_Spots[0].Clean_Place));
+    player.Tap(player.Find("CKCV_Btn2.png"));
+    player.Wait(0.3f);
+    EXPECT_THAT(player.Texts("scene"), ElementsAre(Sink));
+}
+
 TEST(Cat_Kitchen, Left_From_Inside_A_Room_It_Plays_Again_From_The_Start)
 {
     Test_Player player({.Level = 9});

@@ -174,6 +174,8 @@ void ZoomChimni2_Cleanup_View::Sponge_Action()
         foam->run(forever(Pulse(0.5f, 1.4f, 1.3f)));
     }
     if (Is_Bar_Full(Cap_Rub)) {
+        Cap.Cap_Dirt1_Sprite->setOpacity(0);
+        Cap.Cap_Dirt2_Sprite->setOpacity(0);
         Finish_Rub_Step(0.51f);
         Sparkle();
     }
