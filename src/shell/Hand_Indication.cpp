@@ -44,6 +44,7 @@ void Hand_Indication::Pose_Hand(float rotation, float scale)
 void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, float rotation, float wait, float scale, unsigned count)
 {
     Pose_Hand(rotation, scale);
+    Hand_Sprite->setPosition(from);
     const Action round = sequence(Appear(), moveTo(2, to), fadeTo(0.5f, 0), place(from), delay(5));
     Hand_Sprite->run(after(wait, place(from), repeat(count, round), Leave()));
 }
@@ -51,7 +52,8 @@ void Hand_Indication::OneWayMove(Vec2 from, Vec2 to, float rotation, float wait,
 void Hand_Indication::TowWayMove(Vec2 a, Vec2 b, float rotation, float wait, float scale, unsigned count)
 {
     Pose_Hand(rotation, scale);
-    Hand_Sprite->run(after(wait, place(a), Appear(), repeat(count, sequence(moveTo(1, b), moveTo(1, a))), Leave()));
+    Hand_Sprite->setPosition(a);
+    Hand_Sprite->run(after(wait, Appear(), repeat(count, sequence(moveTo(1, b), moveTo(1, a))), Leave()));
 }
 
 void Hand_Indication::TwoMove(Vec2 p1, Vec2 p2, Vec2 p3, float rotation, float wait, float scale, unsigned count)

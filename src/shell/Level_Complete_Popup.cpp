@@ -69,7 +69,7 @@ void Setting_Panel::Reveal_Rewards()
 // The HUD only watches: the view beneath sees every touch that no button took.
 Claim Setting_Panel::touchBegan(const Touch& touch)
 {
-    if (!Awaits_Choice() || !Game.PopupOpen || Setting_Btn->isBusy())
+    if (!Awaits_Choice() || !Game.PopupOpen || Setting_Btn->isBusy() || Exit_Dim->isBusy())
         return Claim::Ignore;
     const Vec2 point = LC_Board->fromWorld(touch.position);
     const auto isHit = [point](const Sprite* item) { return item->box().contains(point) && !item->isBusy(); };
