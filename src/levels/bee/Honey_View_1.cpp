@@ -171,7 +171,7 @@ void Honey_View_1::Show_Step_Hint()
 void Honey_View_1::Show_Tool_Hint()
 {
     if (Tool_Index == Watering)
-        HNYBV1_Hand->TowWayMove({400, 270}, {715, 270});
+        HNYBV1_Hand->TowWayMove({400, 270}, {715, 270}, -180);
 }
 
 void Honey_View_1::On_Pick()

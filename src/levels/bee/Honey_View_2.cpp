@@ -270,6 +270,7 @@ void Honey_View_2::Beehieve_Action()
 {
     if (!Delivers_To(Machine_Mouth))
         return;
+    Machine_Hive->stopActions();
     Machine_Hive->show();
     Honey_Machine->setTag(Tag_Untouched);
     Roof[Picked_House]->setTag(Tag_Finished);

@@ -135,7 +135,7 @@ void Horse_View_1::Show_Tool_Hint()
         return;
     case Dirt:
         if (const Vec2 middle = Above(Dirt_Patch, 100), sweep{300, 0}; Is_Untouched(Dirt_Patch))
-            HRSV_Hand->TowWayMove(middle - sweep, middle + sweep);
+            HRSV_Hand->TowWayMove(middle - sweep, middle + sweep, -180);
         return;
     case Boards:
         return Blink(Board_Slot[Picked_Item]);

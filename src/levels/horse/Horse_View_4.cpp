@@ -118,6 +118,7 @@ void Horse_View_4::Play_Random_Animation()
 void Horse_View_4::Walk_Off()
 {
     unschedule(&Horse_View_4::Play_Normal_Animation);
+    Char_Skeleton->stopActions();
     Char_Skeleton->loop("Walking");
     Char_Skeleton->run(
         after(0.2f, call([this] { Effect_Id = audio::play("CCV_Cow_walk.mp3"); }), moveBy(4, {1000, 0})));
