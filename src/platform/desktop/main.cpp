@@ -31,10 +31,14 @@ void installServices(const std::shared_ptr<GlWindow>& window)
     installed.java = std::make_shared<StandInHost>();
     installed.display = window;
     installed.renderer = std::make_shared<GlRenderer>(window);
+}
+
+void installAudio()
+{
     try {
-        installed.audio = std::make_shared<MixerAudio>();
+        services().audio = std::make_shared<MixerAudio>();
     } catch (const SdlError& error) {
-        installed.log->line(std::string(error.what()) + "; playing silently");
+        services().log->line(std::string(error.what()) + "; playing silently");
     }
 }
 
@@ -44,6 +48,9 @@ void play(Size size, bool fullscreen)
     const auto window = std::make_shared<GlWindow>(size, flags);
     installServices(window);
     plimbury_app_init(nullptr);
+    // The window comes first, so that a machine without a display says only that.
+    window->open("Plimbury", Application::current()->surfaceAttributes());
+    installAudio();
 
     const Director director;
     Application::current()->launch();
