@@ -110,6 +110,22 @@ TEST_F(Horse_Stable, Any_Screw_Fits_Any_Empty_Hole_And_The_First_Hole_Is_The_Wid
     EXPECT_TRUE(Stays(all[3], {288 + 49, 172}, Lift));
 }
 
+TEST_F(Horse_Stable, Tack_Goes_On_Only_Within_Twenty_Of_Its_Guide)
+{
+    ASSERT_TRUE(player.Reach_Step("Horse_View_4", Horse_View_4::Dressing));
+    player.Wait(0.6f);
+    const Node* cloth = player.All("HRS4_Thumb_1.png").at(1); // the guide comes first
+    constexpr Vec2 Guide{510, 286};
+    constexpr float Lift = 50;
+
+    EXPECT_FALSE(Stays(cloth, Guide + Vec2{21, 0}, Lift));
+    EXPECT_FALSE(Stays(cloth, Guide - Vec2{0, 21}, Lift));
+    EXPECT_EQ(player.Animal("Horse")->slotAlpha("Cottton_Saddle"), 0);
+    EXPECT_TRUE(Stays(cloth, Guide + Vec2{-19, 19}, Lift));
+    EXPECT_EQ(player.Animal("Horse")->slotAlpha("Cottton_Saddle"), 1);
+    EXPECT_EQ(player.Animal("Horse")->slotAlpha("Saddle"), 0);
+}
+
 TEST_F(Horse_Stable, The_Horse_Wears_What_Was_Put_On_And_Keeps_Trotting_To_The_End)
 {
     ASSERT_TRUE(player.Reach_Step("Horse_View_4", Horse_View_4::Dressing));
