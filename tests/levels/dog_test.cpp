@@ -144,6 +144,29 @@ TEST_F(Dog_Yard, Each_Bone_Counts_Once_And_Thirty_End_The_Level)
     EXPECT_EQ(player.Animal("Dog")->position(), place);
 }
 
+TEST_F(Dog_Yard, Bones_Come_Faster_After_Every_Third_But_Never_Within_Half_A_Second)
+{
+    ASSERT_TRUE(player.Reach_Step("DogCleanup_View1", DogCleanup_View1::Catching, 0));
+    // The bones that are already in the air were thrown at some unknown time.
+    std::map<int, double> thrownAt;
+    const auto look = [&](double seconds) {
+        for (const Node* bone : player.All("DCV_Bone.png"))
+            if (bone->parent() == player.View())
+                thrownAt.try_emplace(bone->tag(), seconds);
+    };
+    look(-1);
+    for (const double start = player.Seconds(); player.Seconds() < start + 25; player.Frame())
+        look(player.Seconds());
+    std::erase_if(thrownAt, [](const auto& bone) { return bone.second < 0; });
+
+    ASSERT_GE(thrownAt.size(), 25u) << "the last throws come every half second";
+    for (const auto& [bone, seconds] : thrownAt) {
+        if (thrownAt.contains(bone + 1)) {
+            EXPECT_NEAR(thrownAt[bone + 1] - seconds, std::max(2 - 0.3 * (bone / 3), 0.5), 0.02) << bone;
+        }
+    }
+}
+
 TEST_F(Dog_Yard, The_Bar_Counts_A_Bone_That_Is_Caught_While_It_Still_Rises)
 {
     ASSERT_TRUE(player.Reach_Step("DogCleanup_View1", DogCleanup_View1::Catching, 0));

@@ -12,8 +12,8 @@ struct Sheep_Pen : Test {
     {
         return std::ranges::count_if(player.All(pattern), Is_Solid);
     }
-    // One puff of the vacuum in hand.
-    void Blow_At(const Node* leaf) { player.Move(leaf->position() - Leaf_Vacuum_Grip.Probe); }
+    // One puff of the vacuum in hand, with the finger inside the window.
+    void Blow_At(const Node* leaf) { player.Move(Player::Reach().nearest(leaf->position() - Leaf_Vacuum_Grip.Probe)); }
 
     Test_Player player{{.Level = 6}};
     const Skeleton* sheep = player.Animal("Front_Sheep");

@@ -7,6 +7,9 @@ namespace {
 constexpr Vec2 Leftwards{-500, 0}, Rightwards{500, 0};
 constexpr Vec2 Over_Puppy{779, 312};
 
+// The web cleaner works up and to the left of the finger, so it is held leaning that way.
+constexpr float Duster_Lean = -29;
+
 } // namespace
 
 void DogCleanup_View::Open_Step()
@@ -129,8 +132,10 @@ void DogCleanup_View::On_Pick()
         }
         return;
     case Duster:
-        if (Picks_Rub_Tool(Web_Cleaner_Icon))
+        if (Picks_Rub_Tool(Web_Cleaner_Icon)) {
             Take(Web_Cleaner_Icon, Dog_Duster_Grip);
+            Tool_Sprite->setRotation(Duster_Lean);
+        }
         return;
     case Banner:
         return Tap_Banner();
@@ -207,6 +212,8 @@ void DogCleanup_View::Tool_End()
     Shower_Emitter->stop();
     Vacuum_Emitter->stop();
     Editing::Tool_End();
+    if (Tool_Index == Duster)
+        Tool_Sprite->run(rotateTo(Setup.Return_Time, 0));
 }
 
 void DogCleanup_View::View_Done()
