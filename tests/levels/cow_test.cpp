@@ -1,3 +1,4 @@
+#include "levels/common/Tools.h"
 #include "levels/cow/Cow_Cleanning_View.h"
 #include "support/Playing.h"
 
@@ -34,6 +35,75 @@ TEST_F(Cow_Barn, A_Missed_Tuft_Goes_Home_And_The_Hint_Returns)
     EXPECT_TRUE(tuft->isVisible() && !player.Tool()->isVisible());
     EXPECT_TRUE(player.Sees_Hand());
     EXPECT_EQ(player.Count("host", "vibrate"), 0u);
+}
+
+TEST_F(Cow_Barn, The_Vacuum_Shrinks_Ten_Times_A_Second_And_Takes_The_Smallest_Puddle_At_Once)
+{
+    ASSERT_TRUE(Reach(Vacuum));
+    const std::vector<const Node*> puddles = player.All("CCV_Floor_Water?.png");
+    ASSERT_THAT(puddles, SizeIs(5));
+    const Node *first = puddles[0], *smallest = puddles[4];
+    ASSERT_TRUE(player.Pick(player.Find("PCV_Vaccum_Thumb.png")));
+
+    player.Move(Position_Of(smallest) - Vacuum_Grip.Probe);
+    EXPECT_EQ(smallest->tag(), Tag_Done) << "one shrink takes it below 0.2";
+    player.Wait(0.3f);
+    EXPECT_EQ(smallest->scale().x, 0);
+
+    for (int frame = 0; frame < 12; ++frame)
+        player.Move(Position_Of(first) - Vacuum_Grip.Probe + Vec2{frame % 2 * 4.0f, 0});
+    EXPECT_NEAR(first->scale().x, Item_Scale - 2 * 0.05, 0.001) << "two shrinks in a fifth of a second";
+    EXPECT_TRUE(Is_Untouched(first));
+}
+
+TEST_F(Cow_Barn, The_House_Comes_Clean_In_The_Same_Fifty_One_Strokes_That_Fill_The_Bar)
+{
+    ASSERT_TRUE(Reach(Duster));
+    const Node* dirt = player.Find("CCV_House_Dirt.png");
+    ASSERT_TRUE(player.Pick(player.Find(Duster_Grip.Picture)));
+    player.Forget_Trace();
+    const Vec2 onDirt = Position_Of(dirt) - Duster_Grip.Probe;
+    const auto stroke = [&](int frame) { player.Move(onDirt + Vec2{frame % 2 * 4.0f, 0}); };
+
+    for (int frame = 0; dirt->opacity() > 5 && frame < 600; ++frame)
+        stroke(frame);
+    player.Wait(0.1f);
+    EXPECT_NEAR(player.Bar_Percent(), 100.0 * 50 / 51, 0.01);
+    EXPECT_EQ(player.Count("host", "vibrate"), 0u);
+
+    stroke(1);
+    EXPECT_EQ(dirt->opacity(), 0);
+    EXPECT_EQ(dirt->tag(), Tag_Done);
+    EXPECT_EQ(player.Count("host", "vibrate 35"), 1u);
+    EXPECT_FALSE(player.View()->Is_Step_Over()) << "the bar is still rising";
+    player.Wait(0.1f);
+    stroke(2);
+    EXPECT_TRUE(player.View()->Is_Step_Over());
+    EXPECT_NEAR(player.Bar_Percent(), 100, 0.01);
+}
+
+TEST_F(Cow_Barn, A_Falling_Insect_Counts_Once_And_The_Eighth_Ends_The_Step)
+{
+    ASSERT_TRUE(Reach(Insects));
+    player.Wait(1);
+    const std::vector<const Node*> insects = player.All("CCV_INSECTS?.png");
+    ASSERT_THAT(insects, SizeIs(8));
+    player.Forget_Trace();
+
+    player.Tap(insects[0]);
+    player.Wait(0.1f);
+    player.Tap(insects[0]);
+    EXPECT_EQ(player.Count("sound", "CCV_Kill_Insect"), 1u);
+
+    for (const Node* insect : insects | std::views::drop(1))
+        player.Tap(insect);
+    const double lastHit = player.Seconds();
+    EXPECT_EQ(player.Count("sound", "CCV_Kill_Insect"), 8u);
+    EXPECT_TRUE(insects.back()->isVisible()) << "still falling";
+    ASSERT_TRUE(player.Wait_Until([&] { return player.View()->Step() == Sponge; }, 3));
+    EXPECT_NEAR(player.Seconds() - lastHit, 1.52, 0.05);
+    player.Wait(0.5f);
+    EXPECT_FALSE(std::ranges::any_of(insects, &Node::isVisible)) << "all of them have fallen";
 }
 
 TEST_F(Cow_Barn, The_Cow_Knows_Every_Clip_That_Chance_Or_A_Step_May_Ask_For)
