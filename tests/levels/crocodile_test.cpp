@@ -68,6 +68,31 @@ TEST_F(Crocodile, Creepers_Come_Out_In_Pairs_From_The_Top_And_Stay_In_The_Tong)
     EXPECT_TRUE(Is_Shown("COCOD_TongCreepr_2.png"));
 }
 
+TEST_F(Crocodile, The_Blower_Takes_One_Leaf_A_Move_And_Hums_At_Most_Every_Two_Seconds)
+{
+    ASSERT_TRUE(Reach(Pond::Blower));
+    ASSERT_TRUE(player.Pick(player.Find("COCOD_Blower.png")));
+    // The gust blows from the blower's lower left corner; here it covers the two leaves at the bottom.
+    player.Move({1000, 600});
+    const Vec2 toCorner = player.Tool()->box().corner() - Vec2{1000, 600};
+    const auto leafAt = [&](Vec2 at) {
+        return player.Find("COCOD_Leaf_?.png", [&](const Node* leaf) { return leaf->position() == at; });
+    };
+    const Node *upper = leafAt({655, 154}), *lower = leafAt({659, 49});
+    const auto blowAt = [&](Vec2 corner) { player.Move(corner - toCorner); };
+
+    blowAt({657, 101});
+    EXPECT_EQ(upper->tag(), Tag_Done) << "the leaf that comes first in the bank's order";
+    EXPECT_EQ(lower->tag(), Tag_Untouched);
+    blowAt({657, 102});
+    EXPECT_EQ(lower->tag(), Tag_Done);
+    EXPECT_EQ(player.Count("sound", "COCOD_Vaccume_Sfx.mp3"), 1u);
+
+    player.Wait(2.1f);
+    blowAt({303, 229});
+    EXPECT_EQ(player.Count("sound", "COCOD_Vaccume_Sfx.mp3"), 2u);
+}
+
 TEST_F(Crocodile, It_Slides_Back_Unless_It_Is_Taken_Where_The_Hint_Points)
 {
     ASSERT_TRUE(Reach(Pond::Ashore));
