@@ -166,7 +166,8 @@ void Report_Memory(benchmark::State& state)
     const auto isComplete = [&player, frame = 0]() mutable {
         if (++frame % 60 == 0)
             player.Draw();
-        return player.Hud()->Awaits_Choice();
+        const auto* hud = player.Hud(); // none while a scene change is under way
+        return hud && hud->Awaits_Choice();
     };
     for ([[maybe_unused]] const auto iteration : state) {
         for (int round = 1; round <= 3; ++round) {

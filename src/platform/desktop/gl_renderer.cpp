@@ -3,8 +3,11 @@
 #include "platform/desktop/coverage.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
+#include <deque>
 #include <future>
+#include <set>
 
 namespace desktop {
 
@@ -86,27 +89,37 @@ struct GlTexture : Texture {
     }
 };
 
-// Gives a texture to every picture on the canvas that has none yet, decoding the files side by side.
+// Gives a texture to every picture on the canvas that has none yet, decoding a few files side by side.
+// Each is uploaded as soon as it is its turn, so that no more than a few decoded pictures are held at once.
 void uploadNewPictures(const Canvas& canvas)
 {
-    std::map<const Picture*, std::future<Prepared>> decoding;
-    for (const Quad& quad : canvas.quads()) {
-        const Picture* picture = quad.picture;
-        if (!picture || picture->texture || decoding.contains(picture))
-            continue;
-        if (picture->lettering)
-            picture->texture = std::make_unique<GlTexture>(Prepared(Bitmap::letter(*picture->lettering)));
-        else
-            decoding[picture] = std::async(std::launch::async, [bytes = services().files->read(picture->name)] {
-                return Prepared(Bitmap::decode(bytes.value_or("")));
-            });
-    }
-    for (auto& [picture, decoded] : decoding) {
+    constexpr std::size_t In_Flight = 4;
+    std::set<const Picture*> seen;
+    std::deque<std::pair<const Picture*, std::future<Prepared>>> decoding;
+    const auto uploadOldest = [&decoding] {
+        auto [picture, decoded] = std::move(decoding.front());
+        decoding.pop_front();
         Prepared prepared = decoded.get();
         if (prepared.bitmap.pixels.empty())
             assets().reportBad(picture->name);
         picture->texture = std::make_unique<GlTexture>(std::move(prepared));
+    };
+    for (const Quad& quad : canvas.quads()) {
+        const Picture* picture = quad.picture;
+        if (!picture || picture->texture || !seen.insert(picture).second)
+            continue;
+        if (picture->lettering) {
+            picture->texture = std::make_unique<GlTexture>(Prepared(Bitmap::letter(*picture->lettering)));
+            continue;
+        }
+        if (decoding.size() == In_Flight)
+            uploadOldest();
+        decoding.emplace_back(picture, std::async(std::launch::async, [bytes = services().files->read(picture->name)] {
+                                  return Prepared(Bitmap::decode(bytes.value_or("")));
+                              }));
     }
+    while (!decoding.empty())
+        uploadOldest();
 }
 
 void attachShader(GLuint program, GLenum kind, const char* source)
@@ -210,7 +223,13 @@ private:
     Size halfFrame; // pixels in a unit of clip space
 };
 
-GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(window)) {}
+GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(window))
+{
+    // Pictures and their textures come and go in blocks of megabytes. Giving each its own mapping, rather
+    // than letting the allocator raise that bar as it frees them, hands a level's pictures back to the
+    // system when the next level has replaced them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+}
 
 GlRenderer::~GlRenderer() = default;
 
