@@ -120,6 +120,13 @@ TEST_F(Bee_Garden, Three_Cycles_Fill_The_Bucket)
     EXPECT_EQ(player.Count("sound", "HN_Machine"), 3u);
 }
 
+TEST_F(Bee_Garden, The_Bee_Has_Both_Moods)
+{
+    Skeleton bee("Honeybee spin");
+    for (const char* clip : {"Happy", "Scared"})
+        EXPECT_GT(bee.play(clip), 0.1f) << clip;
+}
+
 TEST(Bee_Garden_Frames, On_A_Tall_Screen_The_Machine_And_The_Bucket_Take_Drops_Where_They_Stand)
 {
     Test_Player player{{.Frame = {1024, 768}, .Level = 4}};

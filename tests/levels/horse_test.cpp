@@ -126,6 +126,16 @@ TEST_F(Horse_Stable, Tack_Goes_On_Only_Within_Twenty_Of_Its_Guide)
     EXPECT_EQ(player.Animal("Horse")->slotAlpha("Saddle"), 0);
 }
 
+TEST_F(Horse_Stable, The_Horse_Has_Every_Clip_And_Shows_All_Its_Tack_In_Its_Setup_Pose)
+{
+    Skeleton horse("Horse");
+    for (const char* slot : {"Cottton_Saddle", "Saddle", "Bridle_Front", "Bridle_Back", "Back_Left", "Front_Left",
+                             "Back_Right", "Front_Right"})
+        EXPECT_EQ(horse.slotAlpha(slot), 1) << slot;
+    for (const char* clip : {"Normal", "Happy", "Walking"})
+        EXPECT_GT(horse.play(clip), 0.1f) << clip;
+}
+
 TEST_F(Horse_Stable, The_Horse_Wears_What_Was_Put_On_And_Keeps_Trotting_To_The_End)
 {
     ASSERT_TRUE(player.Reach_Step("Horse_View_4", Horse_View_4::Dressing));
