@@ -128,6 +128,18 @@ TEST_F(Hen_House, A_Missed_Egg_Cracks_And_Seven_Caught_Ones_Lead_Outside)
     EXPECT_EQ(player.Count("sound", "HCV_Egg_Creck"), 1u);
 }
 
+TEST_F(Hen_House, The_Bucket_Follows_Any_Finger_Sideways_Once_It_Has_Come_Up)
+{
+    ASSERT_TRUE(player.Reach_Step("Hen_Cleanup_View", Eggs, 0.1f));
+    const Node* bucket = player.Find("HCV_Bucket_Back.png", [](const Node* one) { return one->position().x < 1200; });
+    player.Drag({300, 400}, {200, 400}, 0.2f);
+    EXPECT_EQ(bucket->position().x, 581) << "it is still coming up";
+
+    player.Wait(1);
+    player.Drag({900, 600}, {150, 600}, 0.3f);
+    EXPECT_EQ(bucket->position(), (Vec2{150, 95}));
+}
+
 // Chance decides which hen plays what, so no one game asks for all of these.
 TEST_F(Hen_House, Both_Breeds_Have_Every_Clip)
 {
