@@ -106,6 +106,19 @@ TEST_F(Cow_Barn, A_Falling_Insect_Counts_Once_And_The_Eighth_Ends_The_Step)
     EXPECT_FALSE(std::ranges::any_of(insects, &Node::isVisible)) << "all of them have fallen";
 }
 
+TEST_F(Cow_Barn, Chance_Picks_The_Far_Cow_s_Moods_Until_She_Walks_In)
+{
+    const Skeleton* cow = player.Animal("Cow");
+    std::set<std::string> moods;
+    for (int look = 0; look < 40; ++look, player.Wait(0.5f))
+        moods.insert(cow->clipName());
+    EXPECT_GE(moods.size(), 3u) << "the idle clips change by chance";
+
+    ASSERT_TRUE(Reach(Insects));
+    for (int look = 0; look < 12; ++look, player.Wait(0.5f))
+        EXPECT_EQ(cow->clipName(), "Ear_Movement") << "at " << player.Seconds();
+}
+
 TEST_F(Cow_Barn, The_Cow_Knows_Every_Clip_That_Chance_Or_A_Step_May_Ask_For)
 {
     Skeleton cow("Cow");
