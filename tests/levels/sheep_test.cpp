@@ -73,11 +73,11 @@ TEST_F(Sheep_Pen, What_Misses_The_Bucket_Returns_To_The_Coat)
 {
     constexpr struct {
         Sheep_Cleanup_View::Steps Step;
-        const char *Picture, *Slot, *In_Bucket;
-    } cases[] = {{Coat_Leaves, "SHCV_BodyLeaf_3.png", "Leaf_3", "SHCV_BodyLeaf_3.png"},
-                 {Cotton, "SHCV_Body_Cotton_7.png", "Cotton_7", "SHCV_Basket_Wool.png"}};
+        const char *Picture, *Slot, *In_Bucket, *Mood_After_Miss, *Mood_After_Landing;
+    } cases[] = {{Coat_Leaves, "SHCV_BodyLeaf_3.png", "Leaf_3", "SHCV_BodyLeaf_3.png", "Sad", "Sad"},
+                 {Cotton, "SHCV_Body_Cotton_7.png", "Cotton_7", "SHCV_Basket_Wool.png", "Irrited", "Happy"}};
 
-    for (const auto& [step, picture, slot, inBucket] : cases) {
+    for (const auto& [step, picture, slot, inBucket, afterMiss, afterLanding] : cases) {
         SCOPED_TRACE(slot);
         ASSERT_TRUE(Reach(step));
         const Vec2 onCoat = player.Find(picture)->position() - Vec2{0, 10};
@@ -86,11 +86,13 @@ TEST_F(Sheep_Pen, What_Misses_The_Bucket_Returns_To_The_Coat)
         player.Wait(0.6f);
         EXPECT_EQ(sheep->slotAlpha(slot), 1);
         EXPECT_EQ(Count_Solid(inBucket), 0u);
+        EXPECT_EQ(sheep->clipName(), afterMiss);
 
         player.Drag(onCoat, {300, 100}, 0.2f);
         player.Wait(0.6f);
         EXPECT_EQ(sheep->slotAlpha(slot), 0);
         EXPECT_EQ(Count_Solid(inBucket), 1u);
+        EXPECT_EQ(sheep->clipName(), afterLanding);
     }
 }
 
