@@ -53,7 +53,7 @@ private:
     void Try_Properly()
     {
         Me.Follow([this] { Take_A_Turn(Me); },
-                  [this, scene = director().sceneChanges()] { return scene != director().sceneChanges(); },
+                  [scene = director().sceneChanges()] { return scene != director().sceneChanges(); },
                   Up_To(Below(3) == 0 ? 6 : 1.5f));
         if (Below(3) == 0)
             Me.Tap(Somewhere());
