@@ -8,6 +8,7 @@
 #include <deque>
 #include <future>
 #include <set>
+#include <thread>
 
 namespace desktop {
 
@@ -89,11 +90,11 @@ struct GlTexture : Texture {
     }
 };
 
-// Gives a texture to every picture on the canvas that has none yet, decoding a few files side by side.
-// Each is uploaded as soon as it is its turn, so that no more than a few decoded pictures are held at once.
+// Gives a texture to every picture on the canvas that has none yet, decoding files side by side, one on
+// each core. Each is uploaded as soon as it is its turn, so that a view's pictures are not all held twice.
 void uploadNewPictures(const Canvas& canvas)
 {
-    constexpr std::size_t In_Flight = 4;
+    static const std::size_t inFlight = std::max(4u, std::thread::hardware_concurrency());
     std::set<const Picture*> seen;
     std::deque<std::pair<const Picture*, std::future<Prepared>>> decoding;
     const auto uploadOldest = [&decoding] {
@@ -112,7 +113,7 @@ void uploadNewPictures(const Canvas& canvas)
             picture->texture = std::make_unique<GlTexture>(Prepared(Bitmap::letter(*picture->lettering)));
             continue;
         }
-        if (decoding.size() == In_Flight)
+        if (decoding.size() == inFlight)
             uploadOldest();
         decoding.emplace_back(picture, std::async(std::launch::async, [bytes = services().files->read(picture->name)] {
                                   return Prepared(Bitmap::decode(bytes.value_or("")));
