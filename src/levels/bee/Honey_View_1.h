@@ -41,8 +41,6 @@ private:
     void Set_Bees_Mood(const std::string& clip);
 
     Hand_Indication* const HNYBV1_Hand = ET_Hand;
-    Setting_Panel* const HNYBV1_STN = ET_STN;
-    Load_Lvl* const HNYBV1_Load = ET_Load;
 
     std::array<Sprite*, 2> Hive;
     std::vector<Sprite*> Flower, Pyrate_Bee;

@@ -47,7 +47,6 @@ private:
     void Bucket_Action();
 
     Hand_Indication* const HNYBV2_Hand = ET_Hand;
-    Setting_Panel* const HNYBV2_STN = ET_STN;
 
     std::vector<Sprite*> House, Roof;
     std::array<Skeleton*, 10> Home_Bee;

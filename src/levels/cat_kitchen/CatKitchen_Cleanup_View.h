@@ -31,10 +31,6 @@ private:
     // The cat jumps for joy over a clean place, and does `next` when she has landed.
     void Celebrate(const Sprite* cleanPlace, std::function<void()> next);
 
-    Hand_Indication* const CKCV_Hand = ET_Hand;
-    Setting_Panel* const CKCV_STN = ET_STN;
-    Load_Lvl* const CKCV_Load = ET_Load;
-
     Skeleton* Char_Skeleton;
     Sprite *Kitchen_Desk_Sprite, *Stem_Sprite, *Hanger1_Sprite, *Hanger2_Sprite, *Cupbord_Sprite, *Dining_Table_Sprite;
     Sprite *Hot_Spot1, *Hot_Spot2, *Hot_Spot3;

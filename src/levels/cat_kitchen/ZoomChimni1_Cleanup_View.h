@@ -25,7 +25,6 @@ private:
     void Snap_Off();
 
     Hand_Indication* const ZCCV1_Hand = ET_Hand;
-    Setting_Panel* const ZCCV1_STN = ET_STN;
 
     Sprite *Chimni_Shadow_Sprite, *Cat_Hand_Sprite, *Cap_Sprite, *Chimni_Front_Sprite;
     std::vector<Sprite*> Hood_Stain_Sprites;

@@ -38,7 +38,6 @@ private:
     void Wash_Action();
 
     Hand_Indication* const ZCCV2_Hand = ET_Hand;
-    Setting_Panel* const ZCCV2_STN = ET_STN;
 
     Sprite *Cat_Hand_Sprite, *Cap_Sprite;
     Sprite *Dustbin_Sprite, *Dustbin_Water_Sprite, *Dustbin_Front_Sprite;

@@ -39,7 +39,6 @@ private:
                                           ParticleSystem* emitter = nullptr);
 
     Hand_Indication* const ZCCV3_Hand = ET_Hand;
-    Setting_Panel* const ZCCV3_STN = ET_STN;
 
     Sprite *Chimni_Shadow_Sprite, *Cap_Slot_Sprite, *Chimni_Front_Sprite;
     std::vector<Sprite*> Hood_Stain_Sprites;

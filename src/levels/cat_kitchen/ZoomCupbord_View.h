@@ -27,7 +27,6 @@ private:
     void Object_Place_Action();
 
     Hand_Indication* const ZCV_Hand = ET_Hand;
-    Setting_Panel* const ZCV_STN = ET_STN;
 
     Sprite *Cupboard_Sprite, *Cupboard_Front_Sprite, *Tray_Sprite;
     std::array<Sprite*, 10> Tray_Items, Cupboard_Slots; // in the order of the table of dishes

@@ -27,7 +27,6 @@ private:
     void Place_All_Objects();
 
     Hand_Indication* const ZSCV_Hand = ET_Hand;
-    Setting_Panel* const ZSCV_STN = ET_STN;
 
     Sprite *Cooker_Sprite, *Pan_Sprite, *Wood_Sprite, *Hanger1_Back, *Hanger1_Front, *Kitchen_Obj31, *Kitchen_Obj81;
     std::vector<Sprite*> Hanger_Backs, Hanger_Fronts;

@@ -27,7 +27,6 @@ private:
     void Towel_Clean_Action();
 
     Hand_Indication* const ZTCV_Hand = ET_Hand;
-    Setting_Panel* const ZTCV_STN = ET_STN;
 
     Sprite *Table_Sprite, *Table_Dirt_Sprite, *Tray_Sprite, *Towel_Tray_Sprite, *Towel_Icon;
     std::vector<Sprite*> Table_Objects, Tray_Slots;

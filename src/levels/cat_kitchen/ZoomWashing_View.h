@@ -54,7 +54,6 @@ private:
     void SpoonWash_Action() { Wash(Spoon, 1); }
 
     Hand_Indication* const ZWV_Hand = ET_Hand;
-    Setting_Panel* const ZWV_STN = ET_STN;
 
     Sprite* Cat_Hand_Sprite;
     Dish Bowl, Cup, Plate, Spoon;

@@ -25,9 +25,6 @@ private:
     void update(float seconds) override;
     void Genrate_Bone(int rotation);
 
-    Hand_Indication* const DCV1_Hand = ET_Hand;
-    Setting_Panel* const DCV1_STN = ET_STN;
-
     Skeleton* Char_Skeleton;
     Sprite* Bucket_Back;
 

@@ -42,8 +42,6 @@ private:
     void Board_Fixed();
 
     Hand_Indication* const HRSV_Hand = ET_Hand;
-    Setting_Panel* const HRSV_STN = ET_STN;
-    Load_Lvl* const HRSV_Load = ET_Load;
 
     Sprite *House_Top, *House_Front, *Dirt_Patch;
     Sprite *Tool_Panel, *Cleaner_Icon, *Duster_Icon, *Board_Panel, *Window_Panel;

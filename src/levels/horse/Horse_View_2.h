@@ -24,9 +24,6 @@ private:
 
     void SetPart_Action();
 
-    Hand_Indication* const HRSV2_Hand = ET_Hand;
-    Setting_Panel* const HRSV2_STN = ET_STN;
-
     Sprites Item_Outline, Item_Thumb, Hanging_Item;
     std::size_t Items_Placed = 0;
 };

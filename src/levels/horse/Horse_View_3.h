@@ -30,13 +30,10 @@ private:
     void Use_Hammer();
 
     Hand_Indication* const HRSV3_Hand = ET_Hand;
-    Setting_Panel* const HRSV3_STN = ET_STN;
 
     Sprite *Shoe_Slot, *Shoe_Icon;
     Sprites Screw_Hole, Screw_Icon;
     std::size_t Screws_Placed = 0;
-    const int& Hammer_Screw = Hammer_Target_Number;
-    const std::size_t& Screws_Fixed = Targets_Fixed;
 };
 
 } // namespace plimbury

@@ -30,9 +30,6 @@ private:
     void Play_Random_Animation();
     void Play_Normal_Animation() { Char_Skeleton->loop("Normal"); }
 
-    Hand_Indication* const HRSV4_Hand = ET_Hand;
-    Setting_Panel* const HRSV4_STN = ET_STN;
-
     Skeleton* Char_Skeleton;
     Sprites Tack_Thumb, Tack_Guide;
     std::size_t Item_Index = 0; // the piece on offer, counted from 0
