@@ -74,14 +74,14 @@ def moo():
     return room(call, 0.5, 0.15)
 
 
-@sound("CCV_Cow_walk.mp3", loop=2.0, level=-2)
+@sound("CCV_Cow_walk.mp3", loop=4.0, level=-2)  # played once, it lasts the cow's 4 s walk
 def hooves():
     def hoof(step):
-        pitch = (560, 430, 600, 410)[step % 4]
+        pitch = (560, 430, 600, 410, 540, 445, 585, 420)[step]
         return mix(knock(pitch, 0.1), at(0.06, 0.5 * knock(pitch * 1.2, 0.07)),
                    0.4 * thud(110, 0.12), 0.12 * rustle(0.15))
 
-    return every(0.5, 4, hoof)
+    return every(0.5, 8, hoof)
 
 
 # Puppy

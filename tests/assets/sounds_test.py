@@ -14,7 +14,7 @@ import numpy as np
 RATE = 44100
 TUNES = {"Main_BG_Music.mp3", "Playarea_BG_Music.mp3"}
 LOOPS = {  # everything that the game loops, and its seconds
-    "CCV_Cow_walk.mp3": 2.0,
+    "CCV_Cow_walk.mp3": 4.0,
     "HNYB_Clock.mp3": 2.0,
     "HNYB_Shower.mp3": 2.5,
     "LCV_Saw_wood_SFX.mp3": 1.2,
