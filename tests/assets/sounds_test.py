@@ -99,6 +99,11 @@ class SoundsTest(unittest.TestCase):
                 self.assertLess(np.median(seconds), quietest - 3)
                 self.assertGreater(seconds.min(), -40)
 
+    def test_the_title_tune_goes_round_without_falling_silent(self):
+        tune = self.sounds["Main_BG_Music.mp3"]
+        steps = levels(np.concatenate([tune, tune[: 2 * RATE]]), 0.1)
+        self.assertGreater(steps.min(), np.median(steps) - 16)
+
     def test_no_silence_in_front(self):
         for name, mono in self.sounds.items():
             with self.subTest(name):
