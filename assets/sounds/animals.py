@@ -49,10 +49,11 @@ def squawk(pitch, seconds=0.42):
 
 
 def roar(seconds, pitch, mouth):
+    """A cartoon lion's "rawr": a voice that can be heard through the growl, more bold than fierce."""
     shape = {0: 0.1, 0.2: 1, 0.5: 0.9, 0.8: 0.35, 1: 0}
-    chest = voice(seconds, pitch, mouth, shape, size=1.35, breath=0.5, rough=0.9, growl=(27, 0.6))
+    chest = voice(seconds, pitch, mouth, shape, size=1.35, breath=0.25, rough=0.5, growl=(27, 0.4))
     wind = voice(seconds, pitch, mouth, shape, size=1.1, breath=4, rough=1, growl=(33, 0.6))
-    return room(mix(chest, 0.55 * wind), 0.7, 0.25)
+    return room(mix(chest, 0.3 * wind), 0.7, 0.25)
 
 
 def crunch(centre):
@@ -242,7 +243,7 @@ def swat():
 
 @sound("Lion_Sound_SFX.mp3")
 def big_roar():
-    return roar(1.7, {0: 105, 0.22: 215, 0.5: 185, 1: 75}, "er aw ah ah aw oh er")
+    return roar(1.7, {0: 120, 0.2: 235, 0.5: 200, 1: 90}, "er aw ah ah aw oh oo")
 
 
 @sound("LCV_Lion1_SFX.mp3")
