@@ -49,7 +49,7 @@ def squawk(pitch, seconds=0.42):
 
 
 def roar(seconds, pitch, mouth):
-    """A cartoon lion's "rawr": a voice that can be heard through the growl, more bold than fierce."""
+    """A cartoon lion's "rawr": a voice heard through the growl, more bold than fierce."""
     shape = {0: 0.1, 0.2: 1, 0.5: 0.9, 0.8: 0.35, 1: 0}
     chest = voice(seconds, pitch, mouth, shape, size=1.35, breath=0.25, rough=0.5, growl=(27, 0.4))
     wind = voice(seconds, pitch, mouth, shape, size=1.1, breath=4, rough=1, growl=(33, 0.6))
@@ -264,9 +264,10 @@ def sorry_lion():
 
 @sound("COCOD_Roar_SFX.mp3")
 def bellow():
-    throat = voice(1.3, [58, 92, 84, 52], "oh ah aw er", size=1.2, breath=0.4, rough=0.8,
-                   growl=(16, 0.8))
-    return room(mix(throat, 0.2 * bubbles(1.3, 22, 220, 700)), 0.5)
+    """A deep, lazy grumble through a mouth that opens and closes, rather than a rattle."""
+    throat = voice(1.3, {0: 70, 0.25: 118, 0.6: 104, 1: 66}, "m oh ah aw oh er", size=1.2,
+                   breath=0.3, rough=0.5, growl=(14, 0.5))
+    return room(mix(throat, 0.25 * bubbles(1.3, 22, 220, 700)), 0.5)
 
 
 @sound("COCOD_Ouch_SFX.mp3")
