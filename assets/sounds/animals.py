@@ -215,9 +215,11 @@ def honey_bees():
 
 @sound("HNYB_Bees_SFX.mp3", level=-2)
 def swarm():
+    """Played again every 2.5 s, so it lasts that long and barely fades, and the swarm goes on."""
+
     def bee(n):
         pitch = 135 + 19 * n
-        return buzz(2.4, [pitch * chance(0.88, 1.12) for _ in range(5)], (0, 1, 0.8, 1, 0.9, 0))
+        return buzz(2.3, [pitch * chance(0.88, 1.12) for _ in range(5)], (0.35, 1, 0.8, 1, 0.9, 0.35))
 
     return every(0.05, 5, bee)
 

@@ -31,6 +31,7 @@ RUBS = {  # the seconds after which the game plays each again
     "COCOD_Vaccume_Sfx.mp3": 2.0,
     "HCV_Clean_Brush_SFX.mp3": 1.54,
     "HCV_WebClean_SFX.mp3": 0.42,
+    "HNYB_Bees_SFX.mp3": 2.5,
     "HRS_WebClean_SFX.mp3": 0.42,
     "PCV_Rack_Move_SFX.mp3": 0.78,
     "PCV_Sponge_Rub_SFX.mp3": 1.0,
