@@ -8,18 +8,33 @@
 namespace desktop {
 namespace {
 
+std::uint8_t timesAlpha(std::uint8_t channel, std::uint8_t alpha)
+{
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+// One pass over the rows, written so that the compiler can do many pixels at a time: pictures without
+// alpha are taken as they come, and the rest are multiplied by their alpha.
 Bitmap premultiplied(Surface surface)
 {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGB24 &&
+        surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return {};
-    const auto* first = static_cast<const Bitmap::Pixel*>(surface->pixels);
-    Bitmap bitmap{surface->w, surface->h, {first, first + surface->w * surface->h}};
-    for (Bitmap::Pixel& pixel : bitmap.pixels)
-        if (pixel.alpha != 255)
-            for (std::uint8_t* channel : {&pixel.red, &pixel.green, &pixel.blue})
-                *channel = static_cast<std::uint8_t>((*channel * pixel.alpha + 127) / 255);
+    const int width = surface->w, height = surface->h;
+    const bool isOpaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
+    Bitmap bitmap{width, height, std::vector<Bitmap::Pixel>(static_cast<std::size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        Bitmap::Pixel* out = &bitmap.pixels[static_cast<std::size_t>(y) * width];
+        if (isOpaque)
+            for (int x = 0; x < width; ++x, in += 3)
+                out[x] = {in[0], in[1], in[2], 255};
+        else
+            for (int x = 0; x < width; ++x, in += 4)
+                out[x] = {timesAlpha(in[0], in[3]), timesAlpha(in[1], in[3]), timesAlpha(in[2], in[3]), in[3]};
+    }
     return bitmap;
 }
 
