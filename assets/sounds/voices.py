@@ -22,11 +22,12 @@ def fanfare(lead, tune, band, chords):
 
 
 def praise(line, music):
-    """The fanfare opens, then steps back for the words."""
+    """The fanfare opens, lands on its chord at 0.3 s and steps back, and then come the words, so
+    that the chord's attack does not cover their first sound."""
     seconds = len(music) / RATE
-    ducked = swell(music, {0: 0.6, 0.25 / seconds: 0.6, 0.4 / seconds: 0.24, 1.5 / seconds: 0.3,
-                           2.1 / seconds: 0, 1: 0})
-    return mix(ducked, at(0.32, room(line, 0.35, 0.1)))
+    ducked = swell(music, {0: 0.6, 0.33 / seconds: 0.6, 0.45 / seconds: 0.2, 1.6 / seconds: 0.25,
+                           2.2 / seconds: 0, 1: 0})
+    return mix(ducked, at(0.46, room(line, 0.35, 0.1)))
 
 
 def cry(seconds, pitch, mouth, **manner):
