@@ -2,6 +2,7 @@
 """Listens to the built sounds in the folder that PLIMBURY_ASSETS names."""
 
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -12,6 +13,7 @@ from pathlib import Path
 import numpy as np
 
 RATE = 44100
+CODE = Path(__file__).resolve().parents[2] / "src"
 TUNES = {"Main_BG_Music.mp3", "Playarea_BG_Music.mp3"}
 LOOPS = {  # everything that the game loops, and its seconds
     "CCV_Cow_walk.mp3": 4.0,
@@ -81,6 +83,15 @@ class SoundsTest(unittest.TestCase):
 
     def test_all_are_built(self):
         self.assertEqual(len(self.sounds), 126)
+
+    def test_every_sound_that_the_code_names_is_built(self):
+        named = {
+            name
+            for path in [*CODE.rglob("*.cpp"), *CODE.rglob("*.h")]
+            for name in re.findall(r'"([^"%]+\.(?:mp3|ogg))"', path.read_text())
+        }
+        self.assertGreater(len(named), 100)
+        self.assertEqual(named - self.sounds.keys(), set())
 
     def test_none_clips(self):
         self.assertEqual({name: peak for name, peak in self.peaks.items() if peak > 0.95}, {})
