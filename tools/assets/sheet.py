@@ -3,6 +3,7 @@
 
     sheet.py OUT.png pictures 'CCV_*' 'PCV_Fruit_*'
     sheet.py OUT.png animal Cow [--clean] [--clips Happy Sad] [--frames 6] [--cell 300]
+    sheet.py OUT.png animal worm --hide Back Front --assets build-mine/assets
 """
 
 import argparse
@@ -15,9 +16,10 @@ from pathlib import Path
 import numpy
 from PIL import Image, ImageDraw
 
-ASSETS = Path(__file__).resolve().parents[2] / "build/assets"
+ASSETS = Path(__file__).resolve().parents[2] / "build/assets"  # the default; --assets names another
 PAPER = (176, 208, 190, 255)
-GRIME = re.compile(r"Dirt|Leaf|Stick|Red_|Wood_")
+# What the player takes off an animal: dirt, leaves, sticks, wounds, cotton, and the horse's tack.
+GRIME = re.compile(r"Dirt|Leaf|Leaves|Stick|Red_|Wood_|Cotton_|Saddle|Bridle|^(Back|Front)_(Left|Right)$")
 EASES = {
     "linear": lambda t: t,
     "smooth": lambda t: 0.5 - 0.5 * math.cos(math.pi * t),
@@ -57,7 +59,7 @@ def load_animal(name):
     return json.loads((ASSETS / f"{name}.json").read_text()), regions
 
 
-def pose(name, clip, time, clean):
+def pose(name, clip, time, clean, hidden=()):
     """The parts to draw, back to front: (image, its pixels to skeleton units, alpha)."""
     skeleton, regions = load_animal(name)
     values = {}
@@ -80,7 +82,7 @@ def pose(name, clip, time, clean):
     parts = []
     for slot in skeleton["slots"]:
         look = values.get((slot["name"], "show"), slot["setup"])
-        if look and not (clean and GRIME.search(slot["name"])):
+        if look and slot["name"] not in hidden and not (clean and GRIME.search(slot["name"])):
             image = regions[slot["attachments"][look]["region"]]
             x, y, w, h = slot["attachments"][look]["box"]
             matrix = placed[slot["bone"]] @ shift(x, y + h) @ stretch(w / image.width, -h / image.height)
@@ -116,7 +118,7 @@ def animal_cells(options):
         for clip in options.clips or clips
         for index in range(options.frames)
     ]
-    poses = [pose(name, clip, time, options.clean) for clip, time in frames]
+    poses = [pose(name, clip, time, options.clean, options.hide) for clip, time in frames]
     reach = numpy.hstack([corners(image, matrix) for parts in poses for image, matrix, _ in parts])
     low, high = reach.min(1), reach.max(1)
     zoom = options.cell / max(high - low)
@@ -136,15 +138,21 @@ def picture_cells(options):
 
 
 def main():
+    global ASSETS
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     parser.add_argument("out")
     parser.add_argument("kind", choices=["pictures", "animal"])
     parser.add_argument("names", nargs="+")
-    parser.add_argument("--clean", action="store_true", help="hide dirt, leaves, sticks and wounds")
+    parser.add_argument("--clean", action="store_true", help="hide dirt, leaves, sticks, wounds, cotton and tack")
+    parser.add_argument("--hide", nargs="+", default=[], help="slots that the game always hides")
     parser.add_argument("--clips", nargs="+")
     parser.add_argument("--frames", type=int, default=6)
     parser.add_argument("--cell", type=int, default=280)
+    parser.add_argument("--assets", type=Path, default=ASSETS, help=f"the built assets to read (default {ASSETS})")
     options = parser.parse_args()
+    ASSETS = options.assets.resolve()
+    if not ASSETS.is_dir():
+        parser.error(f"no assets folder at {ASSETS}")
 
     cells = list((animal_cells if options.kind == "animal" else picture_cells)(options))
     columns = options.frames if options.kind == "animal" else max(1, 1800 // options.cell)
