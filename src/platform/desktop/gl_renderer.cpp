@@ -53,6 +53,9 @@ struct Prepared {
     std::vector<Patch> patches;
 };
 
+// Pixels handed back since the allocator last returned its free pages to the system.
+std::size_t releasedBytes = 0;
+
 struct GlTexture : Texture {
     GLuint name = 0;
     Size pixels;
@@ -75,7 +78,11 @@ struct GlTexture : Texture {
     }
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
-    ~GlTexture() override { glDeleteTextures(1, &name); }
+    ~GlTexture() override
+    {
+        glDeleteTextures(1, &name);
+        releasedBytes += static_cast<std::size_t>(pixels.x * pixels.y) * sizeof(Bitmap::Pixel);
+    }
 
     // Mipmaps are made only once the picture is drawn at less than half its pixels, which backgrounds never are.
     void prepareToCover(Size screenPixels)
@@ -238,6 +245,11 @@ void GlRenderer::draw(const Canvas& canvas)
 {
     if (!pipeline)
         pipeline = std::make_unique<Pipeline>();
+    // A scene has gone with its pictures: give their pages back before the next scene's arrive.
+    if (releasedBytes > 16 << 20) {
+        malloc_trim(0);
+        releasedBytes = 0;
+    }
     uploadNewPictures(canvas);
     pipeline->draw(canvas, window->viewport());
 }
