@@ -109,7 +109,7 @@ void Player::Frame()
     Run_Frame();
     if (!Album.empty() && View()) {
         Frames_Held = View()->Is_Holding() ? Frames_Held + 1 : 0;
-        if (Frames_Held == 70)
+        if (Frames_Held == 24)
             Add_To_Album("held");
         else if (Frames_Held == 0 && Step_Age() >= Album_Wait)
             Add_To_Album("open");
