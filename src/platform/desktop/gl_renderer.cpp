@@ -5,8 +5,9 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <condition_variable>
 #include <deque>
-#include <future>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -98,36 +99,70 @@ struct GlTexture : Texture {
 };
 
 // Gives a texture to every picture on the canvas that has none yet, decoding files side by side, one on
-// each core. Each is uploaded as soon as it is its turn, so that a view's pictures are not all held twice.
+// each core. The largest files go first, since they take longest, and each picture is uploaded as soon as
+// it is decoded, while the others are still being decoded; no more are held decoded at once than there are
+// cores, so that a view's pictures are not all held twice.
 void uploadNewPictures(const Canvas& canvas)
 {
-    static const std::size_t inFlight = std::max(4u, std::thread::hardware_concurrency());
+    static const std::size_t cores = std::max(4u, std::thread::hardware_concurrency());
     std::set<const Picture*> seen;
-    std::deque<std::pair<const Picture*, std::future<Prepared>>> decoding;
-    const auto uploadOldest = [&decoding] {
-        auto [picture, decoded] = std::move(decoding.front());
-        decoding.pop_front();
-        Prepared prepared = decoded.get();
-        if (prepared.bitmap.pixels.empty())
-            assets().reportBad(picture->name);
-        picture->texture = std::make_unique<GlTexture>(std::move(prepared));
-    };
+    std::vector<std::pair<const Picture*, std::string>> files;
     for (const Quad& quad : canvas.quads()) {
         const Picture* picture = quad.picture;
         if (!picture || picture->texture || !seen.insert(picture).second)
             continue;
-        if (picture->lettering) {
+        if (picture->lettering)
             picture->texture = std::make_unique<GlTexture>(Prepared(Bitmap::letter(*picture->lettering)));
-            continue;
-        }
-        if (decoding.size() == inFlight)
-            uploadOldest();
-        decoding.emplace_back(picture, std::async(std::launch::async, [bytes = services().files->read(picture->name)] {
-                                  return Prepared(Bitmap::decode(bytes.value_or("")));
-                              }));
+        else
+            files.emplace_back(picture, services().files->read(picture->name).value_or(""));
     }
-    while (!decoding.empty())
-        uploadOldest();
+    if (files.empty())
+        return;
+    std::ranges::stable_sort(files, std::greater{}, [](const auto& file) { return file.second.size(); });
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0, held = 0; // files taken up, and decoded ones not yet uploaded
+    std::deque<std::pair<const Picture*, Prepared>> decoded;
+    const auto decode = [&] {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return next == files.size() || held < cores; });
+            if (next == files.size())
+                return;
+            auto& [picture, bytes] = files[next++];
+            ++held;
+            lock.unlock();
+            Prepared prepared(Bitmap::decode(bytes));
+            std::string().swap(bytes);
+            lock.lock();
+            decoded.emplace_back(picture, std::move(prepared));
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> decoders;
+    for (std::size_t i = 0; i < std::min(cores, files.size()); ++i)
+        decoders.emplace_back(decode);
+    // Should an upload fail, the decoders are told to stop before they are joined.
+    const auto stop = [&](void*) {
+        const std::scoped_lock lock(mutex);
+        next = files.size();
+        changed.notify_all();
+    };
+    const std::unique_ptr<void, decltype(stop)> stopping(&decoders, stop);
+    for (std::size_t uploaded = 0; uploaded < files.size(); ++uploaded) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !decoded.empty(); });
+        auto [picture, prepared] = std::move(decoded.front());
+        decoded.pop_front();
+        lock.unlock();
+        if (prepared.bitmap.pixels.empty())
+            assets().reportBad(picture->name);
+        picture->texture = std::make_unique<GlTexture>(std::move(prepared));
+        lock.lock();
+        --held;
+        changed.notify_all();
+    }
 }
 
 void attachShader(GLuint program, GLenum kind, const char* source)
