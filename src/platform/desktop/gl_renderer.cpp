@@ -270,8 +270,11 @@ GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(wind
 {
     // Pictures and their textures come and go in blocks of megabytes. Giving each its own mapping, rather
     // than letting the allocator raise that bar as it frees them, hands a level's pictures back to the
-    // system when the next level has replaced them.
+    // system when the next level has replaced them. Fixing that bar also fixes how much free memory the
+    // allocator keeps at the top of its heap, at 128 KB: too little for what a frame allocates and frees, so
+    // each frame would fault its pages in afresh. Scene changes still give back all that is free.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
 }
 
 GlRenderer::~GlRenderer() = default;
