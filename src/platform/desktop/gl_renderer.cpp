@@ -98,45 +98,72 @@ struct GlTexture : Texture {
     }
 };
 
+// The bytes of a PNG's pixels, as its header gives them; 0 for anything else.
+std::size_t pixelBytesOf(const std::string& file)
+{
+    if (file.size() < 24 || file.compare(12, 4, "IHDR") != 0)
+        return 0;
+    const auto word = [&](std::size_t at) {
+        std::size_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(file[i]);
+        return value;
+    };
+    return word(16) * word(20) * sizeof(Bitmap::Pixel);
+}
+
 // Gives a texture to every picture on the canvas that has none yet, decoding files side by side, one on
-// each core. The largest files go first, since they take longest, and each picture is uploaded as soon as
-// it is decoded, while the others are still being decoded; no more are held decoded at once than there are
-// cores, so that a view's pictures are not all held twice.
+// each core. The largest pictures go first, since they take longest, and each is uploaded as soon as it is
+// decoded, while the others are still being decoded. No more are held decoded at once than there are cores,
+// nor more than a few large ones, so that a view's pictures are not all held twice.
 void uploadNewPictures(const Canvas& canvas)
 {
     static const std::size_t cores = std::max(4u, std::thread::hardware_concurrency());
+    constexpr std::size_t heldBytesAtMost = 64 << 20;
+    struct File {
+        const Picture* picture;
+        std::string bytes;
+        std::size_t pixelBytes; // while decoding, twice this is held
+    };
     std::set<const Picture*> seen;
-    std::vector<std::pair<const Picture*, std::string>> files;
+    std::vector<File> files;
     for (const Quad& quad : canvas.quads()) {
         const Picture* picture = quad.picture;
         if (!picture || picture->texture || !seen.insert(picture).second)
             continue;
-        if (picture->lettering)
+        if (picture->lettering) {
             picture->texture = std::make_unique<GlTexture>(Prepared(Bitmap::letter(*picture->lettering)));
-        else
-            files.emplace_back(picture, services().files->read(picture->name).value_or(""));
+        } else {
+            std::string bytes = services().files->read(picture->name).value_or("");
+            const std::size_t pixelBytes = pixelBytesOf(bytes);
+            files.push_back({picture, std::move(bytes), pixelBytes});
+        }
     }
     if (files.empty())
         return;
-    std::ranges::stable_sort(files, std::greater{}, [](const auto& file) { return file.second.size(); });
+    std::ranges::stable_sort(files, std::greater{}, &File::pixelBytes);
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::size_t next = 0, held = 0; // files taken up, and decoded ones not yet uploaded
-    std::deque<std::pair<const Picture*, Prepared>> decoded;
+    std::size_t next = 0, held = 0, heldBytes = 0; // files taken up, and those not yet uploaded
+    std::deque<std::pair<const File*, Prepared>> decoded;
     const auto decode = [&] {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return next == files.size() || held < cores; });
+            changed.wait(lock, [&] {
+                return next == files.size() ||
+                       (held < cores && (held == 0 || heldBytes + files[next].pixelBytes <= heldBytesAtMost));
+            });
             if (next == files.size())
                 return;
-            auto& [picture, bytes] = files[next++];
+            File& file = files[next++];
             ++held;
+            heldBytes += file.pixelBytes;
             lock.unlock();
-            Prepared prepared(Bitmap::decode(bytes));
-            std::string().swap(bytes);
+            Prepared prepared(Bitmap::decode(file.bytes));
+            std::string().swap(file.bytes);
             lock.lock();
-            decoded.emplace_back(picture, std::move(prepared));
+            decoded.emplace_back(&file, std::move(prepared));
             changed.notify_all();
         }
     };
@@ -153,14 +180,15 @@ void uploadNewPictures(const Canvas& canvas)
     for (std::size_t uploaded = 0; uploaded < files.size(); ++uploaded) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return !decoded.empty(); });
-        auto [picture, prepared] = std::move(decoded.front());
+        auto [file, prepared] = std::move(decoded.front());
         decoded.pop_front();
         lock.unlock();
         if (prepared.bitmap.pixels.empty())
-            assets().reportBad(picture->name);
-        picture->texture = std::make_unique<GlTexture>(std::move(prepared));
+            assets().reportBad(file->picture->name);
+        file->picture->texture = std::make_unique<GlTexture>(std::move(prepared));
         lock.lock();
         --held;
+        heldBytes -= file->pixelBytes;
         changed.notify_all();
     }
 }
