@@ -216,6 +216,7 @@ public:
         if (!linked)
             throw std::runtime_error("no OpenGL ES 3: the shader does not link");
         glUseProgram(program);
+        glGenBuffers(1, &buffer);
         for (const GLuint attribute : {0, 1, 2})
             glEnableVertexAttribArray(attribute);
         glEnable(GL_DEPTH_TEST);
@@ -224,10 +225,14 @@ public:
     }
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
-    ~Pipeline() { glDeleteProgram(program); }
+    ~Pipeline()
+    {
+        glDeleteBuffers(1, &buffer);
+        glDeleteProgram(program);
+    }
 
     // What hides all behind it goes first, from the front, so that nothing hidden is ever painted.
-    // The rest is then blended over it, from the back.
+    // The rest is then blended over it, from the back. The frame's vertices go to the GL in one buffer.
     void draw(const Canvas& canvas, const SDL_Rect& frame)
     {
         glViewport(frame.x, frame.y, frame.w, frame.h);
@@ -238,21 +243,40 @@ public:
             return 1 - static_cast<float>(i + 1) / static_cast<float>(quads.size());
         };
 
+        vertices.clear();
+        runs.clear();
+        passStart = 0;
+        for (std::size_t i = quads.size(); i-- > 0;)
+            add(quads[i], toClip, depthOf(i), true);
+        const std::size_t opaqueRuns = passStart = runs.size();
+        for (std::size_t i = 0; i < quads.size(); ++i)
+            add(quads[i], toClip, depthOf(i), false);
+
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+        const auto offsetOf = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetOf(offsetof(Vertex, position)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetOf(offsetof(Vertex, texel)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offsetOf(offsetof(Vertex, tint)));
+
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glDisable(GL_BLEND);
-        for (std::size_t i = quads.size(); i-- > 0;)
-            add(quads[i], toClip, depthOf(i), true);
-        flush();
-
+        drawRuns(0, opaqueRuns);
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
-        for (std::size_t i = 0; i < quads.size(); ++i)
-            add(quads[i], toClip, depthOf(i), false);
-        flush();
+        drawRuns(opaqueRuns, runs.size());
     }
 
 private:
+    // Vertices side by side that share a texture.
+    struct Run {
+        GLuint texture;
+        GLint first;
+        GLsizei count = 0;
+    };
+
     // Adds the quad's opaque patches, or its others.
     void add(const Quad& quad, const Affine& toClip, float depth, bool opaqueOnes)
     {
@@ -266,32 +290,30 @@ private:
             if ((isOpaque && tint.alpha == 255) != opaqueOnes || !area.meets(quad.region))
                 continue;
             texture.prepareToCover(onScreen);
-            if (texture.name != batchTexture)
-                flush();
-            batchTexture = texture.name;
+            if (runs.size() == passStart || runs.back().texture != texture.name)
+                runs.push_back({texture.name, static_cast<GLint>(vertices.size())});
             const Vec2 low = quad.region.nearest(area.corner()), high = quad.region.nearest({area.right(), area.top()});
             for (const Vec2 at : {low, {high.x, low.y}, {low.x, high.y}, {low.x, high.y}, {high.x, low.y}, high})
-                batch.push_back({fromPicture(at), depth, {at.x, 1 - at.y}, tint});
+                vertices.push_back({fromPicture(at), depth, {at.x, 1 - at.y}, tint});
+            runs.back().count += 6;
         }
     }
 
-    void flush()
+    void drawRuns(std::size_t from, std::size_t to) const
     {
-        if (batch.empty())
-            return;
-        glBindTexture(GL_TEXTURE_2D, batchTexture);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch.front().position);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch.front().texel);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch.front().tint);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
-        batch.clear();
+        for (std::size_t i = from; i < to; ++i) {
+            glBindTexture(GL_TEXTURE_2D, runs[i].texture);
+            glDrawArrays(GL_TRIANGLES, runs[i].first, runs[i].count);
+        }
     }
 
     GLuint program;
+    GLuint buffer = 0;
     GlTexture plain{Prepared({1, 1, {{255, 255, 255, 255}}})};
-    std::vector<Vertex> batch;
-    GLuint batchTexture = 0;
-    Size halfFrame; // pixels in a unit of clip space
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+    std::size_t passStart = 0; // the first run of the pass being added
+    Size halfFrame;            // pixels in a unit of clip space
 };
 
 GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(window))
