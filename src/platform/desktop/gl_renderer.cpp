@@ -112,21 +112,101 @@ std::size_t pixelBytesOf(const std::string& file)
     return word(16) * word(20) * sizeof(Bitmap::Pixel);
 }
 
-// Gives a texture to every picture on the canvas that has none yet, decoding files side by side, one on
-// each core. The largest pictures go first, since they take longest, and each is uploaded as soon as it is
-// decoded, while the others are still being decoded. No more are held decoded at once than there are cores,
+// The new pictures of a frame, decoded side by side, one on each core, and handed over as each is done.
+// The largest go first, since they take longest. No more are held decoded at once than there are cores,
 // nor more than a few large ones, so that a view's pictures are not all held twice.
-void uploadNewPictures(const Canvas& canvas)
-{
-    static const std::size_t cores = std::max(4u, std::thread::hardware_concurrency());
-    constexpr std::size_t heldBytesAtMost = 64 << 20;
+class Decoding {
+public:
     struct File {
         const Picture* picture;
         std::string bytes;
         std::size_t pixelBytes; // while decoding, twice this is held
     };
-    std::set<const Picture*> seen;
+
+    explicit Decoding(std::vector<File> taken) : files(std::move(taken))
+    {
+        std::ranges::stable_sort(files, std::greater{}, &File::pixelBytes);
+        for (std::size_t i = 0; i < std::min(cores(), files.size()); ++i)
+            decoders.emplace_back([this] { decodeAll(); });
+    }
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
+    // Should an upload fail, the decoders are told to stop before they are joined.
+    ~Decoding()
+    {
+        const std::scoped_lock lock(mutex);
+        next = files.size();
+        changed.notify_all();
+    }
+
+    std::size_t size() const { return files.size(); }
+
+    // Waits for the next decoded picture.
+    std::pair<const File*, Prepared> take()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !decoded.empty(); });
+        auto first = std::move(decoded.front());
+        decoded.pop_front();
+        return first;
+    }
+
+    // Says that a picture that was taken is uploaded, so that its pixels are no longer held.
+    void done(const File& file)
+    {
+        const std::scoped_lock lock(mutex);
+        --held;
+        heldBytes -= file.pixelBytes;
+        changed.notify_all();
+    }
+
+private:
+    static constexpr std::size_t heldBytesAtMost = 64 << 20;
+
+    static std::size_t cores()
+    {
+        static const std::size_t count = std::max(4u, std::thread::hardware_concurrency());
+        return count;
+    }
+
+    bool mayTakeNext() const
+    {
+        return held < cores() && (held == 0 || heldBytes + files[next].pixelBytes <= heldBytesAtMost);
+    }
+
+    void decodeAll()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return next == files.size() || mayTakeNext(); });
+            if (next == files.size())
+                return;
+            File& file = files[next++];
+            ++held;
+            heldBytes += file.pixelBytes;
+            lock.unlock();
+            Prepared prepared(Bitmap::decode(file.bytes));
+            std::string().swap(file.bytes);
+            lock.lock();
+            decoded.emplace_back(&file, std::move(prepared));
+            changed.notify_all();
+        }
+    }
+
     std::vector<File> files;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0, held = 0, heldBytes = 0; // files taken up, and those not yet uploaded
+    std::deque<std::pair<const File*, Prepared>> decoded;
+    std::vector<std::jthread> decoders; // last, so that they are joined before the rest goes
+};
+
+// Gives a texture to every picture on the canvas that has none yet, uploading each as soon as it is
+// decoded, while the others are still being decoded.
+void uploadNewPictures(const Canvas& canvas)
+{
+    std::set<const Picture*> seen;
+    std::vector<Decoding::File> files;
     for (const Quad& quad : canvas.quads()) {
         const Picture* picture = quad.picture;
         if (!picture || picture->texture || !seen.insert(picture).second)
@@ -141,55 +221,13 @@ void uploadNewPictures(const Canvas& canvas)
     }
     if (files.empty())
         return;
-    std::ranges::stable_sort(files, std::greater{}, &File::pixelBytes);
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::size_t next = 0, held = 0, heldBytes = 0; // files taken up, and those not yet uploaded
-    std::deque<std::pair<const File*, Prepared>> decoded;
-    const auto decode = [&] {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            changed.wait(lock, [&] {
-                return next == files.size() ||
-                       (held < cores && (held == 0 || heldBytes + files[next].pixelBytes <= heldBytesAtMost));
-            });
-            if (next == files.size())
-                return;
-            File& file = files[next++];
-            ++held;
-            heldBytes += file.pixelBytes;
-            lock.unlock();
-            Prepared prepared(Bitmap::decode(file.bytes));
-            std::string().swap(file.bytes);
-            lock.lock();
-            decoded.emplace_back(&file, std::move(prepared));
-            changed.notify_all();
-        }
-    };
-    std::vector<std::jthread> decoders;
-    for (std::size_t i = 0; i < std::min(cores, files.size()); ++i)
-        decoders.emplace_back(decode);
-    // Should an upload fail, the decoders are told to stop before they are joined.
-    const auto stop = [&](void*) {
-        const std::scoped_lock lock(mutex);
-        next = files.size();
-        changed.notify_all();
-    };
-    const std::unique_ptr<void, decltype(stop)> stopping(&decoders, stop);
-    for (std::size_t uploaded = 0; uploaded < files.size(); ++uploaded) {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return !decoded.empty(); });
-        auto [file, prepared] = std::move(decoded.front());
-        decoded.pop_front();
-        lock.unlock();
+    Decoding decoding(std::move(files));
+    for (std::size_t uploaded = 0; uploaded < decoding.size(); ++uploaded) {
+        auto [file, prepared] = decoding.take();
         if (prepared.bitmap.pixels.empty())
             assets().reportBad(file->picture->name);
         file->picture->texture = std::make_unique<GlTexture>(std::move(prepared));
-        lock.lock();
-        --held;
-        heldBytes -= file->pixelBytes;
-        changed.notify_all();
+        decoding.done(*file);
     }
 }
 
