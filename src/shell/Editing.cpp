@@ -147,9 +147,9 @@ void Editing::onTouchesEnded()
 
 // ---- Holding things
 
-bool Editing::Can_Pick(const Node* item) const
+bool Editing::Can_Pick(const Node* item, int state) const
 {
-    return Is_Touched(item) && item->isVisible() && !item->isBusy() && Is_Untouched(item);
+    return Is_Touched(item) && item->isVisible() && !item->isBusy() && item->tag() == state;
 }
 
 bool Editing::Picks_Rub_Tool(Node* icon)

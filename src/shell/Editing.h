@@ -96,8 +96,8 @@ public:
 
     // ---- Holding things.
 
-    // Touched, visible, still and untouched.
-    bool Can_Pick(const Node* item) const;
+    // Touched, visible, still and in the state given by its tag: untouched, unless told otherwise.
+    bool Can_Pick(const Node* item, int state = Tag_Untouched) const;
     // The first of the items that can be picked; null when there is none.
     template <class Nodes> auto First_Picked(Nodes&& items) const
     {

@@ -140,8 +140,7 @@ void Crocodile_View_2::On_Pick()
             Click_Common_Action(Tong_Icon, Tong_Grip);
         return;
     case New_Teeth:
-        // The tong is Tag_Done once the broken teeth are out.
-        if (Is_Touched(Tong_Icon) && Tong_Icon->isVisible() && !Tong_Icon->isBusy() && Tong_Icon->tag() == Tag_Done)
+        if (Can_Pick(Tong_Icon, Tag_Done)) // the broken teeth are out
             Click_Common_Action(Tong_Icon, Tong_Grip);
         return;
     }

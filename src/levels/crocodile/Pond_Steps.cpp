@@ -235,8 +235,7 @@ void Crocodile_View_1::Pick_Washing_Tool()
             Open_Valve();
         return;
     case Water_Off:
-        if (Is_Touched(Valve_Sprite) && Valve_Sprite->isVisible() && !Valve_Sprite->isBusy() &&
-            Valve_Sprite->tag() == Tag_Done)
+        if (Can_Pick(Valve_Sprite, Tag_Done)) // open
             Close_Valve();
         return;
     case Towel:
